@@ -9,3 +9,7 @@
 #include "quenda2/core/geometry/vect.h"
 #include "quenda2/core/host_link/view_messages.h"
 #include "quenda2/core/stroke.h"
+#include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/arc/arc_primitives.h"
+#include "quenda2/objects/arc/object_crossing.h"
+#include "quenda2/objects/ellipse/ellipse.h"
