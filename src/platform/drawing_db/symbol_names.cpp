@@ -1,6 +1,7 @@
 #include "platform/drawing_db/private/symbol_names.h"
 
 #include "platform/base/code_page.h"
+#include "platform/base/string.h"
 
 namespace {
 
