@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/base/export.h"
+#include "platform/windows/messages.h"
+
+// The queue of the user-interface thread. Posted messages and input come first, in order; then
+// WM_PAINT, for as long as a window is invalid.
+
+constexpr UINT PM_NOREMOVE = 0;
+constexpr UINT PM_REMOVE = 1;
+
+/// The next message for `window` (null: any) numbered `first` to `last` (both 0: any), without
+/// waiting. Removing WM_PAINT leaves its window invalid; dispatching it does not.
+///
+/// Cheap enough to call for every object of a drawing: the toolkit is asked for input only every
+/// few milliseconds, and not at all while there is no native window.
+PLATFORM_API BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
+
+/// Removes the next message, waiting for one. FALSE for WM_QUIT, and when none can come because
+/// there is no native window.
+PLATFORM_API BOOL GetMessage(MSG* msg);
+
+/// Controls get their characters from the toolkit's input method, so no message needs translating.
+constexpr BOOL TranslateMessage(const MSG* /*msg*/)
+{
+    return FALSE;
+}
+
+/// Hands the message to its window, if that still exists.
+PLATFORM_API LRESULT DispatchMessage(const MSG* msg);
+
+/// Ends the modal loops and then the application's. Only they see the WM_QUIT, so a long operation
+/// that pumps messages cannot swallow it.
+PLATFORM_API void PostQuitMessage(int exitCode);
+
+/// Takes the input that has arrived and dispatches messages until none is waiting.
+PLATFORM_API void DispatchWaitingMessages();
