@@ -3,8 +3,8 @@
 #include <bit>
 #include <concepts>
 #include <cstddef>
-#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/base/file.h"
@@ -96,16 +96,28 @@ private:
     struct ObjectTable;
 
     void RequireDirection(bool storing) const;
+    void Refill();
+    template <StoredNumber T>
+    T Next()
+    {
+        T value;
+        *this >> value;
+        return value;
+    }
+    std::string ReadBytes(DWORD count);
+
     void WriteReference(DWORD index, bool toClass);
+    void WriteClass(const CRuntimeClass& serialClass);
+    std::unique_ptr<CObject> ReadNewObject(const CRuntimeClass& serialClass);
     const CRuntimeClass* ReadNewClass();
     void SerializeNested(CObject& object);
 
     CFile* file_;
     bool storing_;
+    bool closed_ = false;
     std::vector<char> buffer_;
     std::size_t used_ = 0;    // bytes of the buffer that are written, or consumed
     std::size_t filled_ = 0;  // bytes of the buffer that came from the file
-    ULONGLONG bytesBehindBuffer_ = 0;
     int nesting_ = 0;
     std::unique_ptr<ObjectTable> table_;
 };

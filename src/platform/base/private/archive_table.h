@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <memory_resource>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/base/archive.h"
+
+/// The classes and objects that an archive has met. They share one run of indexes, from 1, in the
+/// order of their first appearance.
+struct CArchive::ObjectTable {
+    // When storing
+    std::pmr::monotonic_buffer_resource memory;
+    std::pmr::unordered_map<const void*, DWORD> indexes{&memory};
+    std::vector<std::shared_ptr<const void>> retained;
+
+    /// The index of a class or object met before. Otherwise 0, and it gets the next one.
+    DWORD FindOrEnter(const void* address)
+    {
+        const auto [entry, isNew] = indexes.emplace(address, indexes.size() + 1);
+        return isNew ? 0 : entry->second;
+    }
+
+    // When loading. An entry holds neither while its object is still being read.
+    struct Entry {
+        const CRuntimeClass* serialClass = nullptr;
+        CObject* object = nullptr;
+        const CRuntimeClass* classOfObject = nullptr;
+    };
+    std::vector<Entry> entries{1};
+
+    Entry At(DWORD index) const { return index < entries.size() ? entries[index] : Entry{}; }
+};
