@@ -21,6 +21,8 @@
 #include "quenda2/core/view/primitives.h"
 #include "quenda2/core/view/view_info.h"
 #include "quenda2/document/object_store.h"
+#include "quenda2/exchange/dxf/entity_reader.h"
+#include "quenda2/exchange/dxf/line_data.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/arc/arc_primitives.h"
 #include "quenda2/objects/arc/object_crossing.h"

@@ -51,6 +51,7 @@ public:
     dxfLTypes* Tables();
 
     void SetVersion(int version);
+    /// `layer` becomes the active one, and `scale` that of the drawing.
     void SetNewObjectProperties(int lineType, int layer, int scale);
     /// The line types of the lines, and of the texts and marks, of new dimensions and leaders.
     void SetAnnotationLineTypes(int lines, int texts);

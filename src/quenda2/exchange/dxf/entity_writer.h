@@ -1,10 +1,9 @@
 #pragma once
 
+#include "platform/drawing_db/entities.h"
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/core/stroke.h"
 #include "quenda2/exchange/dxf/line_data.h"
-
-class OdDbEntity;
 
 namespace dxf {
 
@@ -28,7 +27,7 @@ public:
     OdSmartPtr<Entity> Append() const
     {
         OdSmartPtr<Entity> entity = Entity::createObject();
-        AppendToModelSpace(*entity.get());
+        AppendToModelSpace(entity);
         return entity;
     }
 
@@ -45,7 +44,7 @@ public:
     double Length(double paperMillimetres) const { return paperMillimetres / _dxf_mm_m() * scale_; }
 
 private:
-    void AppendToModelSpace(OdDbEntity& entity) const;
+    void AppendToModelSpace(const OdDbEntityPtr& entity) const;
 
     OdDbDatabase* database_;
     double scale_;

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <string>
+
+namespace host {
+
+/// How many there were of each kind. The names are UTF-8.
+using Tally = std::map<std::string, std::size_t>;
+
+/// What became of the contents of a file.
+struct Report {
+    Tally taken;
+    Tally skipped;
+};
+
+/// Is told now and then how much of a long work is done, from 0 to 1.
+using Progress = std::function<void(double)>;
+
+inline void IgnoreProgress(double /*done*/) {}
+
+/// As in "2 ARC, 15 LINE", or "nothing". Control characters in a name become '?'.
+std::string Describe(const Tally& tally);
+
+}  // namespace host

@@ -1,0 +1,73 @@
+#include "quenda2/exchange/dxf/entity_reader.h"
+
+#include <string_view>
+
+#include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/objects/line/line.h"
+
+namespace dxf {
+namespace {
+
+/// An entity whose keyword has just been read.
+struct Entity {
+    CStdioFile* file;
+    dxfLTypes* tables;
+    CString& keyword;
+    const CStroke* model;
+
+    /// The result of the object's reader.
+    int ReadInto(CStroke& object) const
+    {
+        if (model)
+            object.SetProperty(model);
+        return object.SetFromDxf(file, tables, keyword);
+    }
+
+    void Skip() const { GroupReader(file, keyword).SkipEntity(); }
+};
+
+template <class Object>
+std::unique_ptr<CStroke> ReadAs(const Entity& entity)
+{
+    auto object = std::make_unique<Object>();
+    if (entity.ReadInto(*object) < 0)
+        return nullptr;
+    return object;
+}
+
+std::unique_ptr<CStroke> ReadPolyline(const Entity& entity)
+{
+    std::unique_ptr<CStroke> line = ReadAs<CLine>(entity);
+    if (entity.keyword == "SEQEND")
+        entity.Skip();
+    return line;
+}
+
+struct Reader {
+    std::string_view keyword;
+    std::unique_ptr<CStroke> (*read)(const Entity&);
+};
+
+// MLINE is not here: its reader keeps nothing, and stops inside the entity.
+constexpr Reader kReaders[] = {
+    {"LINE", ReadAs<CLine>},
+    {"POLYLINE", ReadPolyline},
+    {"SOLID", ReadAs<CLine>},
+    {"TRACE", ReadAs<CLine>},
+};
+
+}  // namespace
+
+std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword,
+                                    const CStroke* model)
+{
+    const Entity entity = {file, tables, keyword, model};
+    for (const Reader& reader : kReaders) {
+        if (keyword.View() == reader.keyword)
+            return reader.read(entity);
+    }
+    entity.Skip();
+    return nullptr;
+}
+
+}  // namespace dxf

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "quenda2/core/stroke.h"
+
+namespace dxf {
+
+/// Reads the entity that `keyword` names into a new object of the class that knows it.
+///
+/// The result is null when no class does, or when the entity holds nothing to draw. Either way all
+/// of the entity is consumed, and `keyword` holds the next one's name; nothing at the end of the
+/// file. The object starts with the properties of `model`, or else with those for new objects.
+QUENDA2_API std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables,
+                                                CString& keyword, const CStroke* model = nullptr);
+
+}  // namespace dxf
