@@ -29,3 +29,8 @@
 #include "quenda2/objects/ellipse/ellipse.h"
 #include "quenda2/objects/line/line.h"
 #include "quenda2/objects/line/parallel.h"
+#include "quenda2/objects/point_mark/point_mark.h"
+#include "quenda2/objects/text/stroke_font.h"
+#include "quenda2/objects/text/text.h"
+#include "quenda2/objects/text/text_out.h"
+#include "quenda2/objects/text/text_strings.h"

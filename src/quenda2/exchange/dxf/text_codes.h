@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/base/string.h"
+
+/// The plain text of a TEXT or MTEXT value. Braces and formatting codes go, "\U+" and four
+/// hexadecimal digits become that character, "\P" becomes CR LF, and a stacked fraction stays as it
+/// is spelled. What only looks like the start of a code, as in a path, is text.
+CString WithoutMtextCode(const CString& value);
+
+/// A UTF-16 code unit in code page 932; "?" when it has no such character.
+CString UnicodeToMbcs(char16_t unit);
