@@ -1,0 +1,97 @@
+// Reads the LAYER table.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "quenda2/core/tables/layer_table.h"
+#include "quenda2/core/tables/line_type_table.h"
+#include "quenda2/exchange/dxf/group_reader.h"
+
+namespace {
+
+constexpr char kLayerKeyword[] = "LAYER";
+/// A DXF file counts its layers in 16 bits, so a table is never filled up beyond this.
+constexpr int kMostFilledLayers = 32767;
+
+std::unique_ptr<CLineType2> LayerLineType(const CString& name, int style, COLORREF colour)
+{
+    const bool followsBackground = colour == kBlack || colour == kWhite;
+    return std::make_unique<CLineType2>(name, style, 1, followsBackground ? kBlack : colour,
+                                        followsBackground ? kWhite : colour, 0);
+}
+
+/// Puts the line types of the layers in place of what a table held before.
+class LineTypeEntry {
+public:
+    explicit LineTypeEntry(CLTypeArray* table) : table_(table) {}
+
+    void Give(CLayer& layer, std::unique_ptr<CLineType2> lineType)
+    {
+        if (!table_ || !lineType)
+            return;
+        if (!std::exchange(emptied_, true))
+            table_->InitLType();
+        int index = table_->SerchIndex(lineType.get(), 0, FALSE, TRUE);
+        if (index < 0)
+            index = table_->Adopt(std::move(lineType));
+        layer.LineTypeIndex = index;
+        layer.DependLinetypeId = index;
+    }
+
+private:
+    CLTypeArray* table_;
+    bool emptied_ = false;
+};
+
+void FillUp(CLayerActivation& layers, int count)
+{
+    while (layers.GetCount() < std::min(count, kMostFilledLayers)) {
+        const CString name = CString::Formatted("LAYER%d", layers.GetCount() + 1);
+        layers.AddNewLayer(name, name);
+    }
+    if (layers.GetCount() == 0)
+        layers.AddNewLayer(std::make_unique<CLayer>().release());
+}
+
+}  // namespace
+
+CLineType2* CLayer::SetFromDxf(CStdioFile* file, CString& keyword)
+{
+    std::optional<int> style;
+    std::optional<COLORREF> colour;
+    dxf::GroupReader group(file, keyword);
+    while (group.NextOfEntity()) {
+        if (group.Code() == dxf::kName) {
+            Name = ExportName = group.Text();
+            MakeShortName(kShortNameBytes);
+        } else if (group.Code() == dxf::kLineTypeName) {
+            style = CLineType::GetLTypeFromDxf(group.Text());
+        } else if (group.Code() == dxf::kColour) {
+            colour = CLineType::GetLColorFromDxf(group.Int());
+        }
+    }
+    if (!style && !colour)
+        return nullptr;
+    return LayerLineType(Name, style.value_or(kStyleSolid), colour.value_or(kBlack)).release();
+}
+
+void CLayerActivation::SetFromDxf(CStdioFile* file, CLTypeArray* lineTypes, CString& keyword,
+                                  int count)
+{
+    DeleteAll();
+    LineTypeEntry entry(lineTypes);
+    dxf::GroupReader(file, keyword).SkipEntity();
+    while (keyword == kLayerKeyword) {
+        auto layer = std::make_unique<CLayer>();
+        std::unique_ptr<CLineType2> lineType(layer->SetFromDxf(file, keyword));
+        if (count > 0 && GetCount() >= count)
+            continue;
+        entry.Give(*layer, std::move(lineType));
+        AddNewLayer(layer.release());
+    }
+    const bool cutOff = keyword.IsEmpty();
+    if (!cutOff)
+        FillUp(*this, count);
+}
