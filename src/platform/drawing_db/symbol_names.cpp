@@ -65,12 +65,15 @@ void SymbolNames::Reserve(std::string_view name, std::string_view saved)
     taken_.insert(FoldedName(saved));
 }
 
-const std::string& SymbolNames::Saved(std::string_view name)
+const std::string* SymbolNames::Find(std::string_view name) const
 {
-    auto entry = saved_.find(name);
-    if (entry == saved_.end())
-        entry = saved_.emplace(name, Choose(name)).first;
-    return entry->second;
+    const auto entry = saved_.find(name);
+    return entry == saved_.end() ? nullptr : &entry->second;
+}
+
+const std::string& SymbolNames::Add(std::string_view name)
+{
+    return saved_.emplace(name, Choose(name)).first->second;
 }
 
 std::string SymbolNames::Choose(std::string_view name)
@@ -80,7 +83,7 @@ std::string SymbolNames::Choose(std::string_view name)
 
     const std::string legal = LegalName(name);
     std::string unique = legal;
-    for (int number = 2; !taken_.insert(FoldedName(unique)).second; ++number)
-        unique = legal + "_" + std::to_string(number);
+    while (!taken_.insert(FoldedName(unique)).second)
+        unique = legal + "_" + std::to_string(++lastNumber_);
     return unique;
 }

@@ -11,12 +11,13 @@ std::u16string FoldedName(std::string_view name);
 /// Gives the entries of one DXF table names that are legal and that differ in more than case.
 class SymbolNames {
 public:
-    /// Makes `name` stand for `saved`, whatever its case, and keeps other entries from that name.
+    /// Makes `name`, in any case, stand for the entry `saved`, which the table has in any event.
     void Reserve(std::string_view name, std::string_view saved);
 
-    bool Has(std::string_view name) const { return saved_.contains(name); }
-    /// The name in the file: the same at every call, and valid for as long as this object.
-    const std::string& Saved(std::string_view name);
+    /// The name in the file, valid for as long as this object; null until `name` is added.
+    const std::string* Find(std::string_view name) const;
+    /// Chooses the name in the file.
+    const std::string& Add(std::string_view name);
 
 private:
     std::string Choose(std::string_view name);
@@ -24,4 +25,5 @@ private:
     std::map<std::string, std::string, std::less<>> saved_;
     std::map<std::u16string, std::string> reserved_;
     std::set<std::u16string> taken_;
+    int lastNumber_ = 1;
 };
