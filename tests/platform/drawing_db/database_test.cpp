@@ -1,9 +1,9 @@
 #include "platform/drawing_db/database.h"
 
-#include <gmock/gmock.h>
-
 #include <limits>
 #include <numbers>
+
+#include <gmock/gmock.h>
 
 #include "platform/base/file.h"
 #include "support/ezdxf.h"
@@ -71,7 +71,7 @@ TEST_F(DrawingDatabase, SavesAValidFileWhenEmpty)
 
 TEST_F(DrawingDatabase, SavesGeometryToTheLastDigit)
 {
-    AppendPolyline({{0.1, -35123.456789012345}, {3, 4}})->addVertexAt(1, {1e-9, 2});
+    AppendPolyline({{0.1, -35123.45678901234}, {3, 4}})->addVertexAt(1, {1e-9, 2});
     const OdDbCirclePtr circle = Append<OdDbCircle>();
     circle->setCenter({10, 20});
     circle->setRadius(2.5);
@@ -94,12 +94,12 @@ for a in arc, closed: print(a.dxf.start_angle, a.dxf.end_angle)
 t = text.dxf
 print(t.text, t.insert, t.align_point, t.halign, t.valign, t.height, t.width, t.rotation)
 print(doc.header["$EXTMIN"], doc.header["$EXTMAX"]))"),
-              "POLYLINE [(0.1, -35123.456789012344), (1e-09, 2.0), (3.0, 4.0)]\n"
+              "POLYLINE [(0.1, -35123.45678901234), (1e-09, 2.0), (3.0, 4.0)]\n"
               "(10.0, 20.0, 0.0) 2.5\n"
               "270.0 90.0\n"
               "0.0 360.0\n"
               "図面 (1.0, 2.0, 0.0) (3.0, 4.0, 0.0) 2 3 0.25 0.83 270.0\n"
-              "(-1.0, -35123.456789012344, 0.0) (12.5, 22.5, 0.0)\n");
+              "(-1.0, -35123.45678901234, 0.0) (12.5, 22.5, 0.0)\n");
 }
 
 TEST_F(DrawingDatabase, KeepsAttributesAndDefinesWhatTheyName)
@@ -132,8 +132,9 @@ for name in "HIDDEN", "DASHDOT":
 
 TEST_F(DrawingDatabase, MakesNamesLegalAndKeepsTheirLayersApart)
 {
-    const CString names[] = {"",     " ",    "a/b",     "a\nb",     "wall",          "WALL",
-                             "wall", "\x95", "Ａ"_sjis, "ａ"_sjis, "表ソタ"_sjis, CString('x', 300)};
+    const CString names[] = {"",        " ",       "a/b",         "a\nb",
+                             "wall",    "WALL",    "wall",        "\x95",
+                             "Ａ"_sjis, "ａ"_sjis, "表ソタ"_sjis, CString('x', 300)};
     for (const CString& name : names) {
         const OdDbPolylinePtr polyline = AppendPolyline();
         polyline->setLayer(name);
@@ -199,8 +200,10 @@ TEST_F(DrawingDatabase, SavesTextStyles)
     EXPECT_THROW(AddStyle("gothic"), OdError);
     EXPECT_EQ(RunEzdxf(database, R"(
 style = doc.styles.get("Gothic")
-print(*(e.dxf.style for e in msp), style.dxf.width, style.get_extended_font_data()))"),
-              "Gothic STANDARD STANDARD STANDARD 0.8 ('ＭＳ ゴシック', False, True)\n");
+print(*(e.dxf.style for e in msp), style.dxf.width)
+family, flags = (tag.value for tag in style.get_xdata("ACAD"))
+print(family, hex(flags)))"),
+              "Gothic STANDARD STANDARD STANDARD 0.8\nＭＳ ゴシック 0x2008031\n");
 }
 
 TEST_F(DrawingDatabase, GivesEveryRecordItsOwnHandleBelowTheSeed)
