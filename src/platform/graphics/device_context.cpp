@@ -72,6 +72,18 @@ void CDC::SelectStockObject(StockObject object)
     }
 }
 
+// Windows do not compete for colours here, so the foreground has no privilege.
+void CDC::SelectPalette(const CPalette* palette, BOOL /*background*/)
+{
+    if (palette)
+        paletteSize_ = static_cast<UINT>(palette->size());
+}
+
+UINT CDC::RealizePalette() const
+{
+    return device_ ? paletteSize_ : 0;
+}
+
 void CDC::LineTo(CPoint to)
 {
     const CPoint from = MoveTo(to);

@@ -38,6 +38,7 @@ public:
 
     /// Replaces the device; null lets go of it.
     void Attach(std::unique_ptr<GraphicsDevice> device) { device_ = std::move(device); }
+    std::unique_ptr<GraphicsDevice> Detach() { return std::move(device_); }
     /// The device, or null.
     GraphicsDevice* GetSafeHdc() const { return device_.get(); }
     BOOL IsPrinting() const { return device_ && device_->IsPrinter(); }
@@ -50,6 +51,12 @@ public:
     CBrush* SelectObject(const CBrush* brush);
     CFont* SelectObject(const CFont* font);
     void SelectStockObject(StockObject object);
+
+    void SelectPalette(const CPalette* palette, BOOL background);
+    /// The number of the selected palette's colours that the device shows.
+    UINT RealizePalette() const;
+    /// Empty unless the device is palette-based.
+    CPalette GetSystemPalette() const { return device_ ? device_->SystemPalette() : CPalette(); }
 
     // The context's own copies, which change with the next selection.
     const CPen* GetCurrentPen() const { return &state_.pen; }
@@ -123,4 +130,5 @@ private:
     DrawingState state_;
     Sources sources_;
     CPoint position_;
+    UINT paletteSize_ = 0;
 };

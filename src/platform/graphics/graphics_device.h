@@ -5,6 +5,7 @@
 #include "platform/base/device_geometry.h"
 #include "platform/graphics/brush.h"
 #include "platform/graphics/font.h"
+#include "platform/graphics/palette.h"
 #include "platform/graphics/pen.h"
 
 class CBitmap;
@@ -55,6 +56,8 @@ public:
     virtual ~GraphicsDevice() = default;
 
     virtual bool IsPrinter() const { return false; }
+    /// The colours that a palette-based device shows; none for a device that shows all.
+    virtual CPalette SystemPalette() const { return {}; }
     /// What can be drawn on, normalised.
     virtual CRect ClipBox() const = 0;
     virtual CSize TextExtent(const CFont& font, const CString& text) const = 0;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 
+#include "platform/graphics/display.h"
 #include "platform/graphics/graphics_device.h"
 
 class QApplication;
@@ -14,9 +15,6 @@ class QPainter;
 
 /// The process's one Qt application, started at the first call: offscreen when there is no display.
 PLATFORM_API QApplication& QtApplication();
-
-/// Whether windows can be seen. It does not start Qt.
-PLATFORM_API bool HasDisplay();
 
 /// A device on `image`, of format RGB32, that draws within `clip`. Several may be open on one image
 /// at a time, and the image may be read or assigned to meanwhile.
@@ -37,6 +35,11 @@ PLATFORM_API QFont ToQFont(const CFont& font);
 
 /// An opaque copy.
 PLATFORM_API QImage ToQImage(const CBitmap& bitmap);
+
+constexpr QRgb ToQRgb(COLORREF colour)
+{
+    return qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour));
+}
 
 inline QColor ToQColor(COLORREF colour)
 {

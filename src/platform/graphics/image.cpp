@@ -1,0 +1,37 @@
+#include "platform/graphics/image.h"
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <algorithm>
+
+#include "platform/base/path.h"
+
+namespace {
+
+QImage Decode(const CString& path)
+{
+    QFile file(QFile::decodeName(ToNativePath(path).c_str()));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    constexpr int kMaxMegabytes = CBitmap::kMaxPixels * 4 >> 20;
+    QImageReader::setAllocationLimit(kMaxMegabytes);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+}  // namespace
+
+bool CImage::Load(const CString& path)
+{
+    QImage decoded = Decode(path);
+    const bool wide = decoded.hasAlphaChannel() || decoded.depth() <= 8;
+    decoded.convertTo(wide ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    if (!Create(decoded.width(), decoded.height(), decoded.depth()))
+        return false;
+    const auto rowBytes = static_cast<std::size_t>(GetWidth()) * GetBPP() / 8;
+    for (int y = 0; y < GetHeight(); ++y)
+        std::copy_n(decoded.constScanLine(y), rowBytes, Row(y).begin());
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "platform/graphics/private/qt_bridge.h"
+
+#include <QApplication>
+#include <clocale>
+#include <string>
+
+#include "platform/base/code_page.h"
+#include "platform/graphics/bitmap.h"
+
+namespace {
+
+constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
+constexpr const char* kOffscreen = "offscreen";
+
+/// The application is never destroyed, because static objects may hold windows and fonts.
+void StartQt()
+{
+    if (!HasDisplay())
+        ForgoDisplay();
+    static int argumentCount = 1;
+    static char name[] = "quenda2";
+    static char* arguments[] = {name, nullptr};
+
+    // Qt takes the locale from the environment, which would change how C writes numbers.
+    const std::string numbers = std::setlocale(LC_NUMERIC, nullptr);
+    new QApplication(argumentCount, arguments);
+    std::setlocale(LC_NUMERIC, numbers.c_str());
+}
+
+}  // namespace
+
+bool HasDisplay()
+{
+    if (QCoreApplication::instance())
+        return QGuiApplication::platformName() != kOffscreen;
+    if (!qEnvironmentVariableIsEmpty(kPlatformVariable))
+        return !qgetenv(kPlatformVariable).startsWith(kOffscreen);
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+void ForgoDisplay()
+{
+    qputenv(kPlatformVariable, kOffscreen);
+    // A desktop's theme would open the display on its own account.
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+}
+
+QApplication& QtApplication()
+{
+    if (!QCoreApplication::instance())
+        StartQt();
+    return *qApp;
+}
+
+QString ToQString(const CString& text)
+{
+    return QString::fromStdU16String(sjis::ToUtf16(text.View()));
+}
+
+CString FromQString(const QString& text)
+{
+    return CString(sjis::FromUtf16(text.toStdU16String()));
+}
+
+QImage ToQImage(const CBitmap& bitmap)
+{
+    QImage image(bitmap.GetWidth(), bitmap.GetHeight(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            row[x] = ToQRgb(bitmap.GetPixel(x, y));
+    }
+    return image;
+}
