@@ -16,10 +16,6 @@ constexpr UINT PM_REMOVE = 1;
 /// few milliseconds, and not at all while there is no native window.
 PLATFORM_API BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove);
 
-/// Removes the next message, waiting for one. FALSE for WM_QUIT, and when none can come because
-/// there is no native window.
-PLATFORM_API BOOL GetMessage(MSG* msg);
-
 /// Controls get their characters from the toolkit's input method, so no message needs translating.
 constexpr BOOL TranslateMessage(const MSG* /*msg*/)
 {

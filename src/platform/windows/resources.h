@@ -33,7 +33,8 @@ struct DialogItem {
     ControlKind kind;
     int id;
     const char* text;  ///< For a combo its items, a line each.
-    // In dialog units: a full-width character is about 8 by 8, a button 14 high.
+    // In dialog units, 4 by 8 of which are 6 by 13 pixels. A full-width character is 8 by 8; a
+    // button, an edit and a combo are 14 high, an owner-drawn combo 16.
     int x;
     int y;
     int width;
@@ -56,6 +57,10 @@ struct DialogTemplate {
 struct BitmapResource {
     std::map<char, COLORREF> palette;  ///< Other characters are white, or clear on a tool bar.
     std::vector<std::string_view> rows;
+
+    CSize Size() const;
+    /// Nothing where the character is not in the palette.
+    std::optional<COLORREF> ColorAt(int x, int y) const;
 };
 
 struct ToolBarButton {

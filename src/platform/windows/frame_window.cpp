@@ -1,0 +1,195 @@
+#include "platform/windows/frame_window.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "platform/windows/application.h"
+#include "platform/windows/private/command_action.h"
+#include "platform/windows/private/message_loop.h"
+#include "platform/windows/private/native_window.h"
+#include "platform/windows/resources.h"
+#include "platform/windows/view.h"
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
+IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
+IMPLEMENT_DYNAMIC(CMDIChildWnd, CWnd)
+
+namespace {
+
+constexpr QSize kFirstFrameSize(1200, 800);
+constexpr char kCommandProperty[] = "command";
+
+/// Leaves it to the window whether it closes.
+template <class Base>
+class AsksBeforeClosing : public Base {
+public:
+    explicit AsksBeforeClosing(NativeWindow& native) : native_(native) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        event->ignore();
+        if (this->isEnabled())
+            native_.Owner().PostMessage(WM_CLOSE);
+    }
+
+private:
+    NativeWindow& native_;
+};
+
+void AddMenus(CWnd& frame, QMenuBar& bar, const std::vector<PopupMenu>& menus)
+{
+    for (const PopupMenu& popup : menus) {
+        QMenu* menu = bar.addMenu(popup.title);
+        for (const MenuEntry& entry : popup.entries) {
+            if (entry.command == 0) {
+                menu->addSeparator();
+                continue;
+            }
+            QAction* action = MakeCommandAction(frame, entry.command, entry.text, menu);
+            action->setShortcuts(QKeySequence::listFromString(entry.accelerator));
+            menu->addAction(action);
+        }
+    }
+}
+
+void UpdateCommandActions(CWnd& frame)
+{
+    for (QAction* action : WidgetOf(&frame)->findChildren<QAction*>()) {
+        CCmdUI state;
+        state.m_nID = action->property(kCommandProperty).toUInt();
+        if (state.m_nID == 0)
+            continue;
+        frame.OnUpdateCommand(state);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked.has_value());
+        action->setChecked(state.checked.value_or(false));
+    }
+}
+
+template <class Kind>
+Kind* TopmostChild(const CWnd* parent)
+{
+    CWnd* child = parent ? parent->GetWindow(GW_CHILD) : nullptr;
+    while (child && !child->IsKindOf(RUNTIME_CLASS(Kind)))
+        child = child->GetWindow(GW_HWNDNEXT);
+    return static_cast<Kind*>(child);
+}
+
+/// Tells the MDI frame, too.
+void RaiseChildFrame(CWnd& child)
+{
+    child.BringWindowToTop();
+    const CWnd* client = child.GetParent();
+    if (auto* frame = dynamic_cast<CMDIFrameWnd*>(client ? client->GetParent() : nullptr))
+        frame->OnMDIActivate();
+}
+
+}  // namespace
+
+QAction* MakeCommandAction(CWnd& frame, UINT command, const char* text, QObject* parent)
+{
+    auto* action = new QAction(text, parent);
+    action->setProperty(kCommandProperty, command);
+    QObject::connect(action, &QAction::triggered, [window = frame.m_hWnd, command] {
+        QueueMessage({window, WM_COMMAND, command});
+    });
+    return action;
+}
+
+BOOL CFrameWnd::Create(const CString& title, UINT menuId)
+{
+    const std::vector<PopupMenu>* menus = FindMenu(menuId);
+    if (IsCreated() || (menuId != 0 && !menus))
+        return FALSE;
+    auto& main =
+        NativeWindow::Create<AsksBeforeClosing<QMainWindow>>(*this, nullptr, 0, WS_CAPTION);
+    main.resize(kFirstFrameSize.boundedTo(main.screen()->availableSize()));
+    SetWindowText(title);
+    if (menus)
+        AddMenus(*this, *main.menuBar(), *menus);
+    NativeWindow::Of(this)->onIdle = [this] { UpdateCommandActions(*this); };
+    return TRUE;
+}
+
+CView* CFrameWnd::GetActiveView() const
+{
+    return TopmostChild<CView>(this);
+}
+
+BOOL CFrameWnd::OnCommand(UINT id, UINT code)
+{
+    CView* view = GetActiveView();
+    return (view && view->OnCommand(id, code)) || (AfxGetApp() && AfxGetApp()->OnCommand(id, code));
+}
+
+void CFrameWnd::OnUpdateCommand(CCmdUI& command)
+{
+    if (CWinApp* application = AfxGetApp())
+        application->OnUpdateCommand(command);
+    if (CView* view = GetActiveView())
+        view->OnUpdateCommand(command);
+}
+
+CMDIFrameWnd::CMDIFrameWnd()
+{
+    client_.SetParent(this);
+}
+
+BOOL CMDIFrameWnd::Create(const CString& title, UINT menuId)
+{
+    if (!CFrameWnd::Create(title, menuId))
+        return FALSE;
+    auto& area = NativeWindow::Create<QMdiArea>(client_, this, 0, WS_CHILD | WS_VISIBLE);
+    WidgetOf<QMainWindow>(this)->setCentralWidget(&area);
+    QObject::connect(&area, &QMdiArea::subWindowActivated, [this](const QMdiSubWindow* active) {
+        CWnd* child = client_.GetWindow(GW_CHILD);
+        while (child && WidgetOf(child) != active)
+            child = child->GetWindow(GW_HWNDNEXT);
+        if (active && child)
+            RaiseChildFrame(*child);
+    });
+    return TRUE;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
+{
+    return TopmostChild<CMDIChildWnd>(&client_);
+}
+
+CView* CMDIFrameWnd::GetActiveView() const
+{
+    return TopmostChild<CView>(MDIGetActive());
+}
+
+BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)
+{
+    if (IsCreated() || !frame)
+        return FALSE;
+    CWnd* client = frame->GetMDIClient();
+    if (auto* area = WidgetOf<QMdiArea>(client)) {
+        auto& child =
+            NativeWindow::Create<AsksBeforeClosing<QMdiSubWindow>>(*this, client, 0, WS_CHILD);
+        child.setParent(nullptr);
+        area->addSubWindow(&child);
+        child.resize(area->size() * 3 / 4);
+    } else {
+        SetParent(client);
+    }
+    SetWindowText(title);
+    ShowWindow(SW_SHOWMAXIMIZED);
+    MDIActivate();
+    return TRUE;
+}
+
+void CMDIChildWnd::MDIActivate()
+{
+    if (auto* area = WidgetOf<QMdiArea>(GetParent()))
+        area->setActiveSubWindow(WidgetOf<QMdiSubWindow>(this));
+    RaiseChildFrame(*this);
+}

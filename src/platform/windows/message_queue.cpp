@@ -1,0 +1,197 @@
+#include "platform/windows/message_queue.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <algorithm>
+#include <ctime>
+#include <deque>
+#include <optional>
+
+#include "platform/windows/private/message_loop.h"
+#include "platform/windows/private/native_window.h"
+
+namespace {
+
+constexpr LONGLONG kPollMilliseconds = 4;
+
+struct Queue {
+    std::deque<MSG> posted;
+    std::vector<HWND> invalid;
+    std::optional<int> exitCode;
+    LONGLONG nextPoll = 0;
+
+    bool IsEmpty() const { return posted.empty() && invalid.empty(); }
+};
+
+// Never destroyed, since a static window may outlive any other static.
+Queue& TheQueue()
+{
+    static Queue& queue = *new Queue;
+    return queue;
+}
+
+/// The coarse clock is read in a few nanoseconds.
+LONGLONG Milliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return LONGLONG{now.tv_sec} * 1000 + now.tv_nsec / 1'000'000;
+}
+
+bool HasNativeWindows()
+{
+    return !NativeWindow::All().empty();
+}
+
+void PollToolkit()
+{
+    if (QCoreApplication::instance())
+        QCoreApplication::processEvents();
+    TheQueue().nextPoll = Milliseconds() + kPollMilliseconds;
+}
+
+template <class Filter>
+bool TakeMessage(MSG& msg, bool remove, Filter isWanted)
+{
+    Queue& queue = TheQueue();
+    if (const auto found = std::ranges::find_if(queue.posted, isWanted);
+        found != queue.posted.end()) {
+        msg = *found;
+        if (remove)
+            queue.posted.erase(found);
+        return true;
+    }
+    for (HWND window : queue.invalid) {
+        if (const MSG paint{window, WM_PAINT}; isWanted(paint)) {
+            msg = paint;
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Input is taken before each paint, so that one paint serves all the changes it brings.
+bool DispatchNext()
+{
+    if (TheQueue().posted.empty())
+        PollToolkit();
+    MSG msg;
+    if (!TakeMessage(msg, true, [](const MSG&) { return true; }))
+        return false;
+    DispatchMessage(&msg);
+    return true;
+}
+
+void DoIdleWork()
+{
+    // By index: the work may create windows.
+    for (std::size_t i = 0; i < NativeWindow::All().size(); ++i) {
+        if (const auto& work = NativeWindow::All()[i]->onIdle)
+            work();
+    }
+}
+
+/// Qt delivers its own posted events before it blocks, and they may already have ended the wait.
+void WaitForInput(const std::function<bool()>& stillWaiting)
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    const QObject connectionScope;
+    QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &connectionScope, [&] {
+        if (!stillWaiting())
+            dispatcher->wakeUp();
+    });
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
+
+BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
+{
+    const Queue& queue = TheQueue();
+    if (HasNativeWindows() && Milliseconds() >= queue.nextPoll)
+        PollToolkit();
+    if (queue.IsEmpty())
+        return FALSE;
+    const bool anyNumber = first == 0 && last == 0;
+    return TakeMessage(*msg, remove == PM_REMOVE, [&](const MSG& candidate) {
+        return (!window || candidate.hwnd == window) &&
+               (anyNumber || (first <= candidate.message && candidate.message <= last));
+    });
+}
+
+LRESULT DispatchMessage(const MSG* msg)
+{
+    CWnd* window = CWnd::FromHandle(msg->hwnd);
+    if (!window)
+        return 0;
+    if (msg->message != WM_PAINT)
+        return window->SendMessage(msg->message, msg->wParam, msg->lParam);
+    window->UpdateWindow();
+    return 0;
+}
+
+void PostQuitMessage(int exitCode)
+{
+    TheQueue().exitCode = exitCode;
+}
+
+void DispatchWaitingMessages()
+{
+    while (DispatchNext()) {
+    }
+    DoIdleWork();
+}
+
+void QueueMessage(const MSG& msg)
+{
+    // Only the latest of a run of mouse moves matters.
+    std::deque<MSG>& posted = TheQueue().posted;
+    if (msg.message == WM_MOUSEMOVE && !posted.empty() && posted.back().hwnd == msg.hwnd &&
+        posted.back().message == WM_MOUSEMOVE)
+        posted.pop_back();
+    posted.push_back(msg);
+}
+
+void QueuePaint(HWND window)
+{
+    TheQueue().invalid.push_back(window);
+}
+
+void CancelPaint(HWND window)
+{
+    std::erase(TheQueue().invalid, window);
+}
+
+void CancelMessages(HWND window)
+{
+    std::erase_if(TheQueue().posted, [&](const MSG& msg) { return msg.hwnd == window; });
+}
+
+void RunMessagesWhile(const std::function<bool()>& goOn)
+{
+    const Queue& queue = TheQueue();
+    const auto running = [&] { return !queue.exitCode && goOn(); };
+    const auto waiting = [&] { return running() && queue.IsEmpty(); };
+    while (running()) {
+        if (DispatchNext())
+            continue;
+        if (!QCoreApplication::instance())
+            return;
+        DoIdleWork();
+        if (waiting())
+            WaitForInput(waiting);
+    }
+}
+
+int TakeExitCode()
+{
+    return std::exchange(TheQueue().exitCode, std::nullopt).value_or(0);
+}
+
+void RunModalWidget(QWidget& widget, const CWnd* owner)
+{
+    widget.setWindowModality(Qt::ApplicationModal);
+    KeepAbove(widget, owner);
+    widget.show();
+    RunMessagesWhile([&] { return widget.isVisible(); });
+}

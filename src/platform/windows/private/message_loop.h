@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/windows/messages.h"
+
+class CWnd;
+class QWidget;
+
+// What the rest of the window layer needs of the queue.
+
+void QueueMessage(const MSG& msg);
+void QueuePaint(HWND window);
+void CancelPaint(HWND window);
+void CancelMessages(HWND window);
+
+/// Dispatches messages, waiting for them, while `goOn` holds and nobody has asked to quit.
+void RunMessagesWhile(const std::function<bool()>& goOn);
+
+/// Ends a request to quit and returns its exit code; 0 when there was none.
+int TakeExitCode();
+
+/// Shows a top-level widget modally over `owner`, which may be null, until it is hidden.
+void RunModalWidget(QWidget& widget, const CWnd* owner);
