@@ -99,10 +99,15 @@ public:
                   CLineType2* lineType) override;
 
 private:
+    /// A circle is whole, whatever its angles hold.
+    AngleRange Range() const override;
     double AngleOf(const CDPoint& p) const override;
     void FitToGrips() override;
     std::unique_ptr<ArcShape> Piece(double start, double end) const override;
 
+    /// A new arc with this one's properties and kind, moved by `transform`.
+    template <class Transform>
+    std::unique_ptr<CArc> TransformedCopy(Transform transform) const;
     /// Captures the cached points that `isInside`, and tells whether any is captured now.
     template <class Predicate>
     bool CaptureWhere(Predicate isInside);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "quenda2/core/stroke.h"
 
@@ -61,7 +62,9 @@ protected:
     /// A copy that is the open arc between two angles.
     virtual std::unique_ptr<ArcShape> Piece(double start, double end) const = 0;
 
-    AngleRange Range() const;
+    /// The angles that the curve covers.
+    virtual AngleRange Range() const;
+    void SetRange(const AngleRange& range);
     std::array<CDPoint*, 4> Grips() { return {&Ori, &StartPt, &MidPt, &EndPt}; }
     std::array<CDPoint*, 3> CachedPoints() { return {&StartPt, &MidPt, &EndPt}; }
     /// Whether a displacement moves all of the object, and not just captured points.
@@ -69,7 +72,11 @@ protected:
     /// Orders points by their angle, counted from the start of the arc.
     void SortAlongArc(CDPArray* points) const;
     /// The pieces between those of the sorted `cuts` that lie on the curve, short of its ends.
+    /// Null when they are too few to part a full turn.
     CMyObList* PiecesBetween(const CDPArray& cuts) const;
     /// `GetVect` for pieces of `step` radians.
     CVect* Chord(int index, int count, double step) const;
+
+private:
+    std::vector<double> CutAngles(const CDPArray& cuts) const;
 };

@@ -19,7 +19,6 @@ public:
 
 protected:
     int KnotCount() const override;
-    const CDPoint& Knot(int index, int count) const override;
     std::vector<CDPoint> Trace(std::span<const CDPoint> knots) const override;
 
 private:

@@ -7,6 +7,9 @@
 #include "quenda2/objects/line/line.h"
 
 class CurveLocus;
+namespace cubic_spline {
+enum class Ends;
+}
 
 /// The answers of `CSpline::GetSplineType`.
 enum CurveKind : int { kOpenSpline, kClosedSpline, kOpenBezier, kClosedBezier };
@@ -113,6 +116,9 @@ protected:
     int CountWithoutRepeatedEnd(int count) const;
     /// `GetLucusPoints`, lowered as far as a curve of so many pieces needs.
     int PointsPerPiece(int pieces) const;
+    /// `MakeTable` for either kind of spline.
+    void FillTables(const double* x, const double* y, double* p, double* a, double* b,
+                    cubic_spline::Ends ends) const;
     /// `Cut` into plain polylines.
     CMyObList* CutLocus(CDPArray* points);
 

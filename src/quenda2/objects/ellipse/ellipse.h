@@ -4,6 +4,8 @@
 
 #include "quenda2/objects/arc/arc_shape.h"
 
+class ArcPath;
+
 /// An ellipse, or an elliptic arc. It is drawn, picked and exported as a polyline.
 ///
 /// `AngleS` and `AngleE` are parameters, not directions: the point of parameter t is
@@ -127,7 +129,11 @@ private:
     void FitToGrips() override {}
     std::unique_ptr<ArcShape> Piece(double start, double end) const override;
 
+    /// With `onGrid` the corners lie at multiples of the step, and else whole steps from the start.
+    static ArcPath PathOf(const CDPoint& centre, double axisAngle, const AngleRange& range,
+                          double radA, double radB, bool onGrid);
+
     void NormalizeAngles();
-    /// The corners of the chords, in whole steps from the start.
+    /// The corners of the chords by which the curve is measured.
     std::vector<CDPoint> Samples() const;
 };

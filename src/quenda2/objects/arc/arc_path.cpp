@@ -1,0 +1,141 @@
+#include "quenda2/objects/arc/arc_path.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/graphics/device_context.h"
+#include "quenda2/core/geometry/extent.h"
+#include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/tables/line_type.h"
+#include "quenda2/core/view/primitives.h"
+#include "quenda2/core/view/view_info.h"
+#include "quenda2/objects/ellipse/ellipse.h"
+
+namespace {
+
+// A last chord shorter than this part of a step comes only from rounding.
+constexpr double kStepRounding = 1e-9;
+// In device units: a chord that strays no further from its arc looks the same.
+constexpr double kUnseenError = 0.1;
+
+/// Halves the chords that stray visibly from their arc.
+class ChordDivider {
+public:
+    ChordDivider(const ArcPath& path, double finestStep, const Extent& visible, double tolerance)
+        : path_(path), finestStep_(finestStep), visible_(visible), tolerance_(tolerance)
+    {}
+
+    /// Appends `to`, after the angles that divide the chord from the last of `angles`.
+    void Extend(std::vector<double>& angles, double to)
+    {
+        const double from = angles.back();
+        const double middle = (from + to) / 2;
+        if (divisionsLeft_ > 0 && to - from > finestStep_ && Strays(from, middle, to) &&
+            from < middle && middle < to) {
+            --divisionsLeft_;
+            Extend(angles, middle);
+            Extend(angles, to);
+        } else {
+            angles.push_back(to);
+        }
+    }
+
+private:
+    bool Strays(double from, double middle, double to) const
+    {
+        const CDPoint first = path_.PointAt(from);
+        const CDPoint last = path_.PointAt(to);
+        const double error = Hypot(Midpoint(first, last), path_.PointAt(middle));
+        Extent chord;
+        chord.Add(first);
+        chord.Add(last);
+        return error > tolerance_ && chord.Grown(error).Meets(visible_);
+    }
+
+    const ArcPath& path_;
+    double finestStep_;
+    Extent visible_;
+    double tolerance_;
+    int divisionsLeft_ = AngleRange::kMaxChords;
+};
+
+}  // namespace
+
+double ChordAngle(double radius, int extraChords)
+{
+    const double resolution = std::max(0, CEllipse::nLocusPoints);
+    return kPi / (9 * resolution + extraChords + std::max(0.0, radius) / 10);
+}
+
+ArcPath::ArcPath(const CDPoint& centre, const CDPoint& firstAxis, const CDPoint& secondAxis,
+                 AngleRange range, double step, Spacing spacing)
+    : centre_(centre.x, centre.y),
+      firstAxis_(firstAxis),
+      secondAxis_(secondAxis),
+      range_(range.Rising()),
+      step_(step),
+      spacing_(spacing)
+{}
+
+ArcPath ArcPath::OfCircle(const CDPoint& centre, double radius, AngleRange range, double step)
+{
+    return {centre, {radius, 0}, {0, radius}, range, step, kStepsFromStart};
+}
+
+CDPoint ArcPath::PointAt(double angle) const
+{
+    return centre_ + firstAxis_ * std::cos(angle) + secondAxis_ * std::sin(angle);
+}
+
+std::vector<CDPoint> ArcPath::Corners() const
+{
+    return PointsAt(Angles());
+}
+
+std::vector<CDPoint> ArcPath::CornersFor(CDC* dc, const CViewInfo& view) const
+{
+    const GraphicsDevice* device = dc->GetSafeHdc();
+    if (!device || range_.BoundedStep(step_) == step_)
+        return Corners();
+    ChordDivider divider(*this, step_, view.PaperUnder(device->ClipBox()),
+                         kUnseenError / view.UnitsPerMm());
+    const std::vector<double> coarse = Angles();
+    std::vector<double> angles{coarse.front()};
+    for (const double angle : std::span(coarse).subspan(1))
+        divider.Extend(angles, angle);
+    return PointsAt(angles);
+}
+
+void ArcPath::Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) const
+{
+    const std::vector<CDPoint> corners = CornersFor(dc, view);
+    if (lineType)
+        lineType->_DrawChainLine(corners, dc, &view);
+    else
+        DrawPolyline(dc, &view, corners);
+}
+
+std::vector<double> ArcPath::Angles() const
+{
+    const auto [start, end] = range_;
+    const double step = range_.BoundedStep(step_);
+    const double base = spacing_ == kMultiplesOfStep ? start - std::fmod(start, step) : start;
+    const int chords = TruncateToInt(std::ceil((end - base) / step - kStepRounding));
+
+    std::vector<double> angles;
+    angles.reserve(static_cast<std::size_t>(std::max(chords, 1)) + 1);
+    angles.push_back(start);
+    for (int i = 1; i < chords; ++i)
+        angles.push_back(base + i * step);
+    angles.push_back(end);
+    return angles;
+}
+
+std::vector<CDPoint> ArcPath::PointsAt(const std::vector<double>& angles) const
+{
+    std::vector<CDPoint> points;
+    points.reserve(angles.size());
+    for (const double angle : angles)
+        points.push_back(PointAt(angle));
+    return points;
+}

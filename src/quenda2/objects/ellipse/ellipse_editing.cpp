@@ -1,0 +1,150 @@
+#include <cmath>
+
+#include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/geometry/point_array.h"
+#include "quenda2/objects/arc/angle_range.h"
+#include "quenda2/objects/ellipse/ellipse.h"
+
+namespace {
+
+/// The quarter between the end of a level semi-axis and the end of a vertical one.
+AngleRange QuarterBetween(const CDPoint& levelEnd, const CDPoint& verticalEnd)
+{
+    const bool right = levelEnd.x >= verticalEnd.x;
+    if (verticalEnd.y > levelEnd.y)
+        return right ? AngleRange{0, kHalfPi} : AngleRange{kHalfPi, kPi};
+    return right ? AngleRange{kThreeHalvesPi, kTwoPi} : AngleRange{kPi, kThreeHalvesPi};
+}
+
+}  // namespace
+
+void CEllipse::SetAngleO(const CDPoint* p)
+{
+    AngleO = NormalizeAngle(MyAtan(&Ori, p));
+}
+
+void CEllipse::SetStart(double angle)
+{
+    AngleS = NormalizeAngle(angle);
+    GetStart();
+}
+
+void CEllipse::SetEnd(double angle)
+{
+    AngleE = NormalizeAngle(angle);
+    GetEnd();
+}
+
+void CEllipse::SetQuarterEllipse(const CDPoint* levelEnd, const CDPoint* verticalEnd)
+{
+    SetOri(verticalEnd->x, levelEnd->y);
+    AngleO = 0;
+    RadA = Hypot(&Ori, levelEnd);
+    RadB = Hypot(&Ori, verticalEnd);
+    SetRange(QuarterBetween(*levelEnd, *verticalEnd));
+    GetStart();
+    GetEnd();
+}
+
+int CEllipse::Set3P(const CDPoint* centre, const CDPoint* axisEnd, const CDPoint* onCurve)
+{
+    AngleO = MyAtan(centre, axisEnd);
+    RadA = Hypot(centre, axisEnd);
+    Ori = *centre;
+    const CDPoint upright = Rotated(*onCurve - Ori, -AngleO);
+    const double room = RadA * RadA - upright.x * upright.x;
+    RadB = room > 0 ? upright.y * RadA / std::sqrt(room) : 0;
+    return room > 0;
+}
+
+int CEllipse::P4toArc(const CDPoint* /*centre*/, const CDPoint* first, const CDPoint* middle,
+                      const CDPoint* last)
+{
+    const bool level = first->y == middle->y && middle->y == last->y;
+    const bool vertical = first->x == middle->x && middle->x == last->x;
+    return !level && !vertical;
+}
+
+void CEllipse::Rot(const CDPoint* centre, double angle)
+{
+    Ori = Rotated(Ori, angle, *centre);
+    AngleO += angle;
+}
+
+void CEllipse::Mirror(const CVect* axis)
+{
+    MirrorPoint(axis, Ori);
+    AngleO = 2 * axis->GetAngle() - AngleO;
+    if (Kind == kFullTurn)
+        return;
+    const AngleRange range = Range().Reflected(0).Normalized();
+    SetStart(range.start);
+    SetEnd(range.end);
+}
+
+void CEllipse::SetPoint(int index, const CDPoint* p)
+{
+    if (index >= kGripCentre && index <= kGripEnd)
+        *Grips()[index] = *p;
+}
+
+void CEllipse::MakePara(CStroke* source, const CDPoint* through, CObject* /*reference*/,
+                        const double* distance)
+{
+    const auto* model = dynamic_cast<const CEllipse*>(source);
+    if (!model || (!through && !distance))
+        return;
+    double growth = distance ? *distance
+                             : Hypot(model->Ori, *through) -
+                                   Hypot(model->Ori, model->PointAt(PointToAngle(through)));
+    if (!(model->RadA + growth > 0 && model->RadB + growth > 0))
+        growth = 0;
+    RadA = model->RadA + growth;
+    RadB = model->RadB + growth;
+}
+
+CStroke* CEllipse::Copy(const CDPoint* displacement) const
+{
+    auto copy = std::make_unique<CEllipse>(this);
+    copy->Ori -= *displacement;
+    return copy.release();
+}
+
+CStroke* CEllipse::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*/) const
+{
+    auto copy = std::make_unique<CEllipse>(this);
+    copy->Ori = Magnified(Ori, factor, *base);
+    copy->StartPt = Magnified(StartPt, factor, *base);
+    copy->MidPt = Magnified(MidPt, factor, *base);
+    copy->EndPt = Magnified(EndPt, factor, *base);
+
+    const CDPoint axis = UnitVector(AngleO);
+    const CDPoint along = axis * factor;
+    const CDPoint across = CDPoint(axis.y, axis.x) * factor;
+    copy->AngleO = NormalizeAngle(std::atan2(along.y, along.x));
+    copy->RadA *= Hypot(kOrigin, along);
+    copy->RadB *= Hypot(kOrigin, across);
+    return copy.release();
+}
+
+std::unique_ptr<ArcShape> CEllipse::Piece(double start, double end) const
+{
+    auto piece = std::make_unique<CEllipse>(this);
+    piece->Kind = kOpenArc;
+    piece->SetStart(start);
+    piece->SetEnd(end);
+    return piece;
+}
+
+CMyObList* CEllipse::Cut(CDPArray* points)
+{
+    if (!points || points->IsEmpty())
+        return nullptr;
+    SortPoints(points);
+    return PiecesBetween(*points);
+}
+
+CObject* CEllipse::SectionPicup(const CDPoint* /*p*/)
+{
+    return std::make_unique<CEllipse>(this).release();
+}
