@@ -26,14 +26,13 @@ class DrawingView;
 /// its lower left: (x, y) is at the pixel (10 x, 1000 - 10 y). The sheet is A3.
 class TestHost {
 public:
-    /// The line types that the table starts with, all of width index 1.
-    enum LineType : int {
-        kBlack,   ///< Solid; its reverse colour is white.
-        kRed,     ///< Solid.
-        kBlue,    ///< Solid.
-        kDashed,  ///< Black, 5 mm on and 1 mm off.
-        kLineTypeCount,
-    };
+    // The line types that the table starts with, all of width index 1.
+    static constexpr int kBlack = 0;   ///< Solid; its reverse colour is white.
+    static constexpr int kRed = 1;     ///< Solid.
+    static constexpr int kBlue = 2;    ///< Solid.
+    static constexpr int kDashed = 3;  ///< Black, 5 mm on and 1 mm off.
+    static constexpr int kLineTypeCount = 4;
+
     /// The colours of the pens for `kDrawPreview` and `kDrawHighlighted`.
     static constexpr COLORREF kPreviewColour = 0x808080;
     static constexpr COLORREF kHighlightColour = 0xFF00FF;
