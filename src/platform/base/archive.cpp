@@ -78,6 +78,7 @@ void CArchive::Write(const void* bytes, std::size_t count)
 void CArchive::ReadExactly(void* bytes, std::size_t count)
 {
     RequireDirection(false);
+    table_->bytesRead += count;
     for (auto* to = static_cast<char*>(bytes); count > 0;) {
         if (used_ == filled_)
             Refill();

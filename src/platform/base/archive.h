@@ -86,6 +86,9 @@ public:
         std::unique_ptr<CObject> created;
         /// An object that this archive has handed out before, and that has its owner already.
         CObject* repeated = nullptr;
+        /// Whether the reader may copy `repeated` to have its own. A few bytes could otherwise ask
+        /// for any amount of memory, or for objects nested too deep to be stored again.
+        bool mayCopy = false;
     };
     /// Reads an object of the class `expected` or a class derived from it; of any class when null.
     TaggedObject ReadTaggedObject(const CRuntimeClass* expected);

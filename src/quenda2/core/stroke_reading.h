@@ -14,7 +14,7 @@ struct TaggedStroke {
 /// Reads a tagged object of the class `expected`, which is `CStroke` or derived from it.
 ///
 /// An object that the file names again has its owner already, so the reader gets a copy. It gets
-/// nothing when the object would lie inside itself, or the copies would outgrow the file by far.
+/// nothing when that object is gone, or when the copies would outgrow the file by far.
 TaggedStroke ReadOwnedStroke(CArchive& ar, const CRuntimeClass* expected);
 
 /// The same for a reader that treats every kind of nothing alike.

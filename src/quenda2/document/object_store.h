@@ -153,8 +153,6 @@ public:
 
 private:
     int NextOperation() const;
-    void Retire(const CMyObList& leaving);
-    void Restore(int operation);
 
     unsigned rebuilds_ = 0;
 };

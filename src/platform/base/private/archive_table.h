@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <memory_resource>
 #include <unordered_map>
@@ -27,8 +28,28 @@ struct CArchive::ObjectTable {
         const CRuntimeClass* serialClass = nullptr;
         CObject* object = nullptr;
         const CRuntimeClass* classOfObject = nullptr;
+        /// The object's size and depth, had every repeat inside it been written in full.
+        ULONGLONG bytes = 0;
+        int depth = 0;
     };
+    ULONGLONG bytesRead = 0;
+    ULONGLONG bytesRepeated = 0;
+    /// The deepest nesting reached within the object that is being read.
+    int deepest = 0;
     std::vector<Entry> entries{1};
 
     Entry At(DWORD index) const { return index < entries.size() ? entries[index] : Entry{}; }
+
+    /// Books a copy of the entry's object, to lie inside `nesting` others, if there is room for it.
+    bool BookCopy(const Entry& entry, int nesting)
+    {
+        constexpr ULONGLONG kFreeBytes = 1 << 20;
+        constexpr ULONGLONG kGrowth = 4;
+        if (bytesRepeated + entry.bytes > kFreeBytes + kGrowth * bytesRead ||
+            nesting + entry.depth > kMaxNesting)
+            return false;
+        bytesRepeated += entry.bytes;
+        deepest = std::max(deepest, nesting + entry.depth);
+        return true;
+    }
 };

@@ -71,7 +71,7 @@ public:
     /// The centroid of the area; without an area, the middle of the extent.
     CDPoint GetJuushin() const;
     /// A point inside the polygon; without an area, the middle of the extent.
-    CDPoint GetInnerPoint() const;
+    CDPoint GetInnerPoint();
     /// Whether `p` lies inside or on the polygon. An open line counts as closed.
     bool Encloses(const CDPoint& p) const;
     /// The same, and closes an open line for good by appending its first vertex.

@@ -1,37 +1,26 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
-#include <span>
-#include <vector>
 
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/point_array.h"
+#include "quenda2/core/view/primitives.h"
 
 /// A view of points that are joined by straight segments: a polyline's vertices or a curve's locus.
 /// Segment i runs from point i to point i + 1.
-class PointRun {
+class PointRun : public PointSequence {
 public:
-    PointRun(std::span<const CDPoint> points)
-        : values_(points.data()), size_(static_cast<int>(points.size()))
-    {}
-    PointRun(const std::vector<CDPoint>& points) : PointRun(std::span(points)) {}
-    PointRun(const CDPArray& points)
-        : pointers_(points.IsEmpty() ? nullptr : &points.GetAt(0)), size_(points.GetSize())
-    {}
+    using PointSequence::PointSequence;
 
-    int size() const { return size_; }
-    int Segments() const { return size_ > 0 ? size_ - 1 : 0; }
+    int size() const { return static_cast<int>(PointSequence::size()); }
+    int Segments() const { return std::max(size() - 1, 0); }
     const CDPoint& operator[](int index) const
     {
-        return pointers_ ? *static_cast<const CDPoint*>(pointers_[index]) : values_[index];
+        return PointSequence::operator[](static_cast<std::size_t>(index));
     }
     const CDPoint& front() const { return (*this)[0]; }
-    const CDPoint& back() const { return (*this)[size_ - 1]; }
-
-private:
-    const CDPoint* values_ = nullptr;
-    void* const* pointers_ = nullptr;
-    int size_;
+    const CDPoint& back() const { return (*this)[size() - 1]; }
 };
 
 Extent ExtentOf(PointRun run);

@@ -1,0 +1,119 @@
+#include "quenda2/objects/line/point_run.h"
+
+#include <vector>
+
+#include "quenda2/core/geometry/geometry.h"
+
+namespace {
+
+/// The segments that share a box when looking for crossings.
+constexpr int kStretchSegments = 32;
+
+/// The box in which `CrossLL` can find a crossing with the segments from `first` up to `last`.
+Extent ReachOf(PointRun run, int first, int last)
+{
+    Extent extent;
+    for (int i = first; i <= last; ++i)
+        extent.Add(run[i]);
+    return extent.Grown(kPointTolerance);
+}
+
+struct Stretch {
+    int first;
+    int last;
+    Extent reach;
+};
+
+std::vector<Stretch> StretchesOf(PointRun run)
+{
+    std::vector<Stretch> stretches;
+    for (int first = 0; first < run.Segments(); first += kStretchSegments) {
+        const int last = std::min(first + kStretchSegments, run.Segments());
+        stretches.push_back({first, last, ReachOf(run, first, last)});
+    }
+    return stretches;
+}
+
+}  // namespace
+
+Extent ExtentOf(PointRun run)
+{
+    Extent extent;
+    for (int i = 0; i < run.size(); ++i)
+        extent.Add(run[i]);
+    return extent;
+}
+
+double LengthOf(PointRun run, int segments)
+{
+    double length = 0;
+    for (int i = 0; i < std::min(segments, run.Segments()); ++i)
+        length += Hypot(run[i], run[i + 1]);
+    return length;
+}
+
+std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p)
+{
+    if (run.Segments() == 0)
+        return {};
+
+    NearestPlace nearest;
+    const auto consider = [&](const CDPoint& point, int segment, bool isFoot) {
+        if (const double distance = Hypot(p, point); distance < nearest.distance)
+            nearest = {point, distance, segment, isFoot};
+    };
+    for (int i = 0; i < run.Segments(); ++i) {
+        CDPoint foot;
+        const bool isFoot = CrossLP(&run[i], &run[i + 1], &p, foot) != 0;
+        consider(isFoot ? foot : run[i], i, isFoot);
+    }
+    consider(run.back(), run.Segments() - 1, false);
+    return nearest;
+}
+
+CDPoint AnswerOnlineNear(PointRun run, const CDPoint& p, int& hit, double& distance, int& onSegment,
+                         CVect* segment, int& index)
+{
+    const std::optional<NearestPlace> nearest = NearestPlaceOn(run, p);
+    hit = nearest.has_value();
+    if (!nearest)
+        return kOrigin;
+
+    distance = nearest->distance;
+    onSegment = nearest->isFoot;
+    index = nearest->segment;
+    if (nearest->isFoot && segment)
+        *segment = CVect(run[nearest->segment], run[nearest->segment + 1]);
+    return nearest->point;
+}
+
+bool Crosses(PointRun run, const CVect& segment, double tolerance)
+{
+    CDPoint crossing;
+    for (int i = 0; i < run.Segments(); ++i) {
+        if (CrossLL(tolerance, &run[i], &run[i + 1], &segment.StartPoint, &segment.EndPoint,
+                    crossing) == kOnBoth)
+            return true;
+    }
+    return false;
+}
+
+OwnedPoints CrossingsOf(PointRun first, PointRun second)
+{
+    OwnedPoints crossings;
+    const std::vector<Stretch> stretches = StretchesOf(second);
+    for (int i = 0; i < first.Segments(); ++i) {
+        const Extent reach = ReachOf(first, i, i + 1);
+        for (const Stretch& stretch : stretches) {
+            if (!reach.Meets(stretch.reach))
+                continue;
+            for (int j = stretch.first; j < stretch.last; ++j) {
+                CDPoint crossing;
+                if (CrossLL(kPointTolerance, &first[i], &first[i + 1], &second[j], &second[j + 1],
+                            crossing) == kOnBoth)
+                    crossings.Add(crossing);
+            }
+        }
+    }
+    return crossings;
+}
