@@ -38,7 +38,7 @@ public:
     std::array<double, 2> SpareFactors = {1, 1};
 
     /// Stores the objects in the form that the document version knows, which may leave some out or
-    /// break them up. Loading appends objects, which the list's owner then owns, also on failure.
+    /// break them up. Loading appends objects for the list's owner, and none when it fails.
     void Serialize(CArchive& ar) override;
 
     auto begin() const { return CastingIterator<CStroke, Iterator>(CObList::begin()); }

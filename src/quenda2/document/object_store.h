@@ -153,6 +153,7 @@ public:
 
 private:
     int NextOperation() const;
+    bool CollectVisible(const CVect* box, const CLayerActivation* layers, const CWnd& view);
 
     unsigned rebuilds_ = 0;
 };

@@ -1,0 +1,261 @@
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+#include "platform/base/numbers.h"
+#include "quenda2/core/host_link/current_view.h"
+#include "quenda2/document/object_store.h"
+#include "quenda2/document/repaint.h"
+
+namespace {
+
+/// A later operation leaves a stamp that cannot be told from an earlier one's.
+constexpr int kLastStampedOperation = std::numeric_limits<WORD>::max();
+
+// An object that one operation both added and erased is in the drawing neither before nor after it.
+
+bool IsDeletionOf(int operation, const CStroke& stroke)
+{
+    return stroke.GetDelID() == operation && stroke.GetAddID() != operation;
+}
+
+bool IsAdditionOf(int operation, const CStroke& stroke)
+{
+    return stroke.GetAddID() == operation && stroke.GetDelID() != operation;
+}
+
+/// Moves the objects that match to the tail of `to`, and returns their number.
+template <class Predicate>
+int Move(CMyObList& from, CMyObList& to, Predicate matches)
+{
+    return from.RemoveIf([&](CStroke* stroke) {
+        const bool moves = matches(*stroke);
+        if (moves)
+            to.AddTail(stroke);
+        return moves;
+    });
+}
+
+/// Takes the objects that match out of the drawing and out of sight. Returns their number.
+template <class Predicate>
+int Retire(CObjManage& store, Predicate matches)
+{
+    store.RgnList.RemoveIf(
+        [&](const CStroke* stroke) { return !CStroke::IsAlive(stroke) || matches(*stroke); });
+    return Move(store.StrokeList, store.UndoList, matches);
+}
+
+/// Deletes the objects of the undo list that match.
+template <class Predicate>
+void Destroy(CObjManage& store, Predicate matches)
+{
+    if (store.UndoList.DeleteIf(matches) > 0)
+        store.RgnList.RemoveIf([](const CStroke* stroke) { return !CStroke::IsAlive(stroke); });
+}
+
+/// What the operation has deleted, in the order that it had in the drawing.
+std::vector<CStroke*> DeletionsOf(int operation, const CMyObList& undoList)
+{
+    std::vector<CStroke*> deleted;
+    std::copy_if(undoList.begin(), undoList.end(), std::back_inserter(deleted),
+                 [&](const CStroke* stroke) { return IsDeletionOf(operation, *stroke); });
+    const auto byPlace = [](const CStroke* a, const CStroke* b) {
+        return a->GetIndex() < b->GetIndex();
+    };
+    if (!std::is_sorted(deleted.begin(), deleted.end(), byPlace))
+        std::stable_sort(deleted.begin(), deleted.end(), byPlace);
+    return deleted;
+}
+
+/// Puts what the operation deleted back in its places, and returns how much it is.
+int RestoreDeletions(CObjManage& store, int operation)
+{
+    CMyObList& live = store.StrokeList;
+    POSITION next = live.GetHeadPosition();
+    int place = 0;
+    for (CStroke* stroke : DeletionsOf(operation, store.UndoList)) {
+        for (; next && place < stroke->GetIndex(); ++place)
+            live.GetNext(next);
+        if (next)
+            live.InsertBefore(next, stroke);
+        else
+            live.AddTail(stroke);
+        ++place;
+    }
+    return store.UndoList.RemoveIf(
+        [&](const CStroke* stroke) { return IsDeletionOf(operation, *stroke); });
+}
+
+/// Tells each selected object its place in the drawing as it was before the operation. What the
+/// operation has erased already still counts, so that undoing can put all back in one pass.
+void NotePlacesOfSelection(const CObjManage& store, int operation)
+{
+    const std::vector<CStroke*> erased = DeletionsOf(operation, store.UndoList);
+    auto gap = erased.begin();
+    int place = 0;
+    for (CStroke* stroke : store.StrokeList) {
+        for (; gap != erased.end() && (*gap)->GetIndex() <= place; ++gap)
+            ++place;
+        if (stroke->GetSnap() != 0)
+            stroke->SetIndex(place);
+        ++place;
+    }
+}
+
+int Increment(int& counter)
+{
+    return counter = SaturatingAdd(counter, 1);
+}
+
+int DecrementToZero(int& counter)
+{
+    return counter > 0 ? --counter : 0;
+}
+
+}  // namespace
+
+int CObjManage::AddOpCount()
+{
+    return Increment(OpCount);
+}
+
+int CObjManage::SubOpCount()
+{
+    return DecrementToZero(OpCount);
+}
+
+int CObjManage::AddUndoCount()
+{
+    return Increment(UndoCount);
+}
+
+int CObjManage::SubUndoCount()
+{
+    return DecrementToZero(UndoCount);
+}
+
+int CObjManage::GetSubOpCount() const
+{
+    return std::max(SaturatingSubtract(OpCount, UndoCount), 0);
+}
+
+int CObjManage::NextOperation() const
+{
+    return SaturatingAdd(GetSubOpCount(), 1);
+}
+
+void CObjManage::CountOneUp()
+{
+    OpCount = NextOperation();
+    UndoCount = 0;
+    SetModifiedFlag(OpCount);
+}
+
+void CObjManage::SetMaxUndoTimes(int times)
+{
+    UndoFloor = std::max(UndoFloor, SaturatingSubtract(OpCount, nMaxUndoTimes));
+    nMaxUndoTimes = times;
+}
+
+int CObjManage::CanUndo() const
+{
+    const int current = GetSubOpCount();
+    return UndoCount < nMaxUndoTimes && current > UndoFloor && current <= kLastStampedOperation;
+}
+
+int CObjManage::CanRedo() const
+{
+    return UndoCount != 0;
+}
+
+void CObjManage::EraseSnapedStroke(int redraw, int count, int keepSelected)
+{
+    const CRect area = AreaToRedraw(redraw, StrokeList, 0);
+    if (IsSnaped()) {
+        const int operation = NextOperation();
+        DelUpperCount();
+        ResetDelCount(operation);
+        NotePlacesOfSelection(*this, operation);
+
+        const int erased = Retire(*this, [](const CStroke& s) { return s.GetSnap() != 0; });
+        POSITION at = UndoList.GetTailPosition();
+        for (int i = 0; i < erased; ++i) {
+            auto* stroke = static_cast<CStroke*>(UndoList.GetPrev(at));
+            stroke->SetSnap(keepSelected == 1 ? 1 : 0);
+            stroke->SetDelID(operation);
+        }
+        if (count == 1) {
+            OpCount = operation;
+            UndoCount = 0;
+        }
+    }
+    if (redraw == 1 && _GetCurrentView()) {
+        RgnList.SetStop(0);
+        Repaint(area);
+        RgnList.SetStop(1);
+    }
+    SnapLev = 0;
+}
+
+int CObjManage::OnUndo()
+{
+    const int operation = GetSubOpCount();
+    if (operation == 0)
+        return 0;
+
+    const CRect area = StrokeList.GetInvalidateArea(kSetAddedBy, operation) |
+                       UndoList.GetInvalidateArea(kSetDeletedBy, operation);
+    const int retired = Retire(*this, [&](const CStroke& s) { return s.GetAddID() == operation; });
+    const int restored = RestoreDeletions(*this, operation);
+    Repaint(area);
+    SetModifiedFlag(operation - 1);
+    return retired > 0 || restored > 0;
+}
+
+int CObjManage::OnRedo()
+{
+    if (UndoCount == 0)
+        return 0;
+
+    const int operation = NextOperation();
+    const CRect area = StrokeList.GetInvalidateArea(kSetDeletedBy, operation) |
+                       UndoList.GetInvalidateArea(kSetAddedBy, operation);
+    const int retired = Retire(*this, [&](const CStroke& s) { return s.GetDelID() == operation; });
+    const int restored =
+        Move(UndoList, StrokeList, [&](const CStroke& s) { return IsAdditionOf(operation, s); });
+    Repaint(area);
+    SetModifiedFlag(operation);
+    return retired > 0 || restored > 0;
+}
+
+void CObjManage::DelUpperCount()
+{
+    const int current = GetSubOpCount();
+    const int underWay = NextOperation();
+    UndoFloor = std::max(UndoFloor, current - std::max(nMaxUndoTimes, 0));
+    Destroy(*this, [&](const CStroke* stroke) {
+        const int added = stroke->GetAddID();
+        const int deleted = stroke->GetDelID();
+        const bool isUnstamped = added == 0 && deleted == 0;
+        const bool canComeBack = added <= current && UndoFloor <= deleted && deleted <= current;
+        return !isUnstamped && !canComeBack && deleted != underWay;
+    });
+}
+
+void CObjManage::ResetDelCount(int operation)
+{
+    for (CStroke* stroke : StrokeList) {
+        if (stroke->GetDelID() == operation)
+            stroke->SetDelID(0);
+    }
+}
+
+void CObjManage::ClearUndoList()
+{
+    OpCount = UndoCount = UndoFloor = 0;
+    for (CStroke* stroke : StrokeList) {
+        stroke->SetAddID(0);
+        stroke->SetDelID(0);
+    }
+    Destroy(*this, [](const CStroke*) { return true; });
+}
