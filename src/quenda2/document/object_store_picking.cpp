@@ -59,8 +59,8 @@ CDPoint PointFromNearerEnd(const CVect& segment, double distance, const CDPoint&
 CDPoint PointByMode(const Pick& pick, const CCombo1Info& mode, const CDPoint& p)
 {
     if (mode.Kind == kPickDivision) {
-        const CStroke& target = pick.segment ? *pick.segment : *pick.stroke;
-        return target.BunkatuP(mode.Value, &pick.point);
+        const CStroke* target = pick.segment ? &*pick.segment : pick.stroke;
+        return target->BunkatuP(mode.Value, &pick.point);
     }
     if (mode.Kind == kPickDistance && pick.segment)
         return PointFromNearerEnd(*pick.segment, mode.Value / std::max(pick.stroke->GetScale(), 1),
@@ -85,8 +85,8 @@ CStroke* CObjManage::GetSnapedStroke(const CDPoint* p, CDPoint& nearest, double&
             (filter == 1 && !PassesFilter(*stroke, kinds, layers)))
             continue;
         if (Covers(*stroke, *p)) {
-            pick = {stroke, *p, 0, std::nullopt};
-            break;
+            distance = 0;
+            return stroke;
         }
         pick.Offer(*stroke, *p);
     }

@@ -106,12 +106,17 @@ int CObjManage::GetSnapedList(CMyObList* out) const
 
 CMyObList* CObjManage::MakeGroupFromSnap(const CDPoint* displacement, int copy) const
 {
-    auto selection = std::make_unique<CMyObList>();
-    GetSnapedList(selection.get());
-    if (!copy)
+    if (!copy) {
+        auto selection = std::make_unique<CMyObList>();
+        GetSnapedList(selection.get());
         return selection.release();
+    }
 
-    OwnedList copies(selection->Copy(displacement));
+    OwnedList copies;
+    for (const CStroke* stroke : StrokeList) {
+        if (stroke->GetSnap() != 0)
+            copies.Add(std::unique_ptr<CStroke>(stroke->Copy(displacement)));
+    }
     copies->SetMinMax();
     return copies.release();
 }
