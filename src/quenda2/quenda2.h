@@ -31,6 +31,8 @@
 #include "quenda2/objects/curve/closed_spline.h"
 #include "quenda2/objects/curve/spline.h"
 #include "quenda2/objects/ellipse/ellipse.h"
+#include "quenda2/objects/image/dib.h"
+#include "quenda2/objects/image/image_object.h"
 #include "quenda2/objects/line/line.h"
 #include "quenda2/objects/line/parallel.h"
 #include "quenda2/objects/point_mark/point_mark.h"
