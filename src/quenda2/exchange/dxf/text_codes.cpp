@@ -113,6 +113,16 @@ CString WithoutMtextCode(const CString& value)
     return CodeFilter(value.View()).Run();
 }
 
+CString WithoutCaretForms(const CString& value)
+{
+    CString plain = value;
+    plain.Replace("^M", "\r");
+    plain.Replace("^J", "\n");
+    plain.Replace("^I", "\t");
+    plain.Replace("^ ", "^");
+    return plain;
+}
+
 CString UnicodeToMbcs(char16_t unit)
 {
     return CString(sjis::FromUtf16({&unit, 1}));

@@ -7,5 +7,9 @@
 /// is spelled. What only looks like the start of a code, as in a path, is text.
 CString WithoutMtextCode(const CString& value);
 
+/// A DXF value cannot hold a line break or a tab, and spells them "^M", "^J" and "^I", and a caret
+/// "^ ". This gives them back.
+CString WithoutCaretForms(const CString& value);
+
 /// A UTF-16 code unit in code page 932; "?" when it has no such character.
 CString UnicodeToMbcs(char16_t unit);

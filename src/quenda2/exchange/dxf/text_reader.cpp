@@ -134,7 +134,7 @@ int CText::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
         ReadText(*this, group, attributes);
     attributes.ApplyLineType();
 
-    String = WithoutMtextCode(String);
+    String = WithoutMtextCode(WithoutCaretForms(String));
     SetMultilineFlag();
     RecalcRect();
     if (GetString().TrimLeft().IsEmpty())

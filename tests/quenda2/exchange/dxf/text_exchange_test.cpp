@@ -1,0 +1,193 @@
+#include "quenda2/exchange/dxf/text_codes.h"
+#include "quenda2/objects/text/text.h"
+#include "support/drawing_database.h"
+#include "support/dxf_text.h"
+#include "support/ezdxf.h"
+#include "support/matchers.h"
+#include "support/stored_bytes.h"
+#include "support/test_host.h"
+
+namespace {
+
+/// At the host's scale of 1:100 one DXF unit is 10 mm on paper.
+class DxfTexts : public testing::Test {
+protected:
+    int Read(CText& text, const CString& entity, const CString& groups)
+    {
+        DxfText file(entity, groups + "|0|ENDSEC");
+        const int result = file.ReadInto(text, host.Tables());
+        EXPECT_EQ(file.keyword, "ENDSEC");
+        return result;
+    }
+
+    /// Returns the newest text of the database.
+    const OdDbText& Write(CText& text)
+    {
+        text.WriteDxf(database, 100, &kOrigin, &kOrigin, "NOTES", nullptr, nullptr);
+        return *EntitiesOf<OdDbText>(database).back();
+    }
+
+    TestHost host;
+    OdDbDatabasePtr database = OdDbDatabase::createObject();
+};
+
+}  // namespace
+
+TEST(MtextCodes, GoWithoutTakingTextAlong)
+{
+    const std::pair<CString, CString> cases[] = {
+        {R"({\fArial|b0|i0;Hello})", "Hello"},
+        {R"(Room \fArial;101)", "Room 101"},
+        {R"(\A1;{\H0.7x;\C3;\W1.2;\Q-15;\T2;\c255;\Ftxt.shx;a;b})", "a;b"},
+        {R"(a\U+65E5b\U+00e)", R"(a日b\U+00e)"_sjis},
+        {R"(\U+0E01\U+12G4\U+0000)", R"(?\U+12G4\U+0000)"},
+        {R"(3\S1/2; in; \S\U+65E5^2;)", "31/2 in; 日^2"_sjis},
+        {R"(one\Ptwo)", "one\r\ntwo"},
+        {R"(\{x\} \\Path\)", R"({x} \\Path\)"},
+        {R"(C:\Temp\a.dxf)", R"(C:\Temp\a.dxf)"},
+        {R"(C:\Temp; D:\files\Site)", R"(C:\Temp; D:\files\Site)"},
+        {"日本 表示 ソP 表f;マ"_sjis, "日本 表示 ソP 表f;マ"_sjis},
+    };
+    for (const auto& [value, plain] : cases)
+        EXPECT_EQ(WithoutMtextCode(value), plain);
+}
+
+TEST(MtextCodes, LoseTheirFontInADxfString)
+{
+    const std::pair<CString, CString> cases[] = {
+        {R"({\fArial;Hello})", "Hello"},       {R"(a; Room \fArial;101)", "a; Room 101"},
+        {R"({\fArial;コマ)"_sjis, "コマ"_sjis}, {"表f;示"_sjis, "表f;示"_sjis},
+        {R"({\fArial;a\})", R"(a\})"},         {R"(C:\files)", R"(C:\files)"},
+    };
+    for (const auto& [value, plain] : cases)
+        EXPECT_EQ(CText::GetDxfString(&value, {}), plain);
+}
+
+TEST_F(DxfTexts, ReadsAText)
+{
+    CText text;
+    EXPECT_EQ(Read(text, "TEXT", "8|LAYER3|41|0.415|40|0.4|10|1|20|2|50|-90|71|2|1|表示"_sjis), 1);
+    EXPECT_EQ(text.String, "表示"_sjis);
+    EXPECT_DOUBLE_EQ(text.CharWidth, 2);
+    EXPECT_DOUBLE_EQ(text.Angle, kThreeHalvesPi);
+    EXPECT_THAT(*text.Rect.GetPt(2), IsAt(14, 16));
+    EXPECT_EQ(text.GetProperty(kPropLayer), 2);
+    EXPECT_EQ(text.GetLineType(), kByLayer);
+
+    EXPECT_EQ(Read(text, "TEXT", R"(62|1|40|0.3|1|{\C1; })"), -1);
+    EXPECT_DOUBLE_EQ(text.CharWidth, 3);
+    EXPECT_GE(text.GetLineType(), 0);
+}
+
+TEST_F(DxfTexts, AnchorsAnAlignedTextAtItsSecondPoint)
+{
+    const CDPoint first(10, 20);
+    const CDPoint second(30, 40);
+    const struct {
+        const char* groups;
+        CDPoint origin;
+        UINT position;
+    } cases[] = {
+        {"11|3|21|4", first, kAlignLeft | kAlignBottom},
+        {"72|1|11|3|21|4", second, kAlignCentre | kAlignBottom},
+        {"11|3|21|4|72|2|73|3", second, kAlignRight | kAlignTop},
+        {"11|3|21|4|73|1", second, kAlignLeft | kAlignBottom},
+        {"73|2|73|9|11|3|21|4", second, kAlignLeft | kAlignMiddle},
+        {"72|4|11|3|21|4", second, kAlignCentre | kAlignMiddle},
+        {"72|3|11|3|21|4", first, kAlignLeft | kAlignBottom},
+        {"72|5|11|3|21|4", first, kAlignLeft | kAlignBottom},
+        {"72|2", first, kAlignRight | kAlignBottom},
+    };
+    for (const auto& c : cases) {
+        CText text;
+        Read(text, "TEXT", CString(c.groups) + "|10|1|20|2|1|A");
+        EXPECT_EQ(text.Org, c.origin) << c.groups;
+        EXPECT_EQ(text.Position, c.position) << c.groups;
+    }
+}
+
+TEST_F(DxfTexts, JoinsTheChunksOfAnMtext)
+{
+    CText text;
+    EXPECT_EQ(Read(text, "MTEXT", "40|0.5|50|30|3|{\\fAr|3|ial;\x95|1|\x5C}\\Pb"), 2);
+    EXPECT_EQ(text.String, "表\r\nb"_sjis);
+    EXPECT_TRUE(text.IsMultilineText());
+    EXPECT_EQ(text.CharWidth, 5);
+    EXPECT_EQ(text.Angle, 0);
+
+    const UINT positions[] = {30, 0, 6, 2, 16, 22, 18, 8, 14, 10, 30};
+    for (int attachment = 0; attachment <= 10; ++attachment) {
+        CText attached;
+        Read(attached, "MTEXT", CString::Formatted("71|%d|1|A", attachment));
+        EXPECT_EQ(attached.Position, positions[attachment]);
+    }
+}
+
+TEST_F(DxfTexts, WritesALoadedTextInItsPlace)
+{
+    CText stored("表A\r\nB"_sjis, {100, 50}, 8, 10, 13, kHalfPi, kAlignRight | kAlignMiddle);
+    CText loaded;
+    LoadFromBytes(loaded, StoredBytes(stored));
+    const OdDbText& text = Write(loaded);
+
+    EXPECT_EQ(text.textString(), "表　　A\r\nB"_sjis);
+    EXPECT_THAT(text.position(), IsAt(10.74, 2.5));
+    EXPECT_THAT(text.alignmentPoint(), IsAt(10, 5));
+    EXPECT_EQ(RunEzdxf(database, R"(
+t = msp[0].dxf
+print(t.layer, t.halign, t.valign, *(round(v, 3) for v in (t.height, t.width, t.rotation))))"),
+              "NOTES 2 2 0.9 0.664 90.0\n");
+}
+
+TEST_F(DxfTexts, WritesTheSymbolOfAnEnclosedTextAndNothingForAnEmptyOne)
+{
+    CText circled("\\cAB", {10, 20}, 8, 6, 0, 1, kAlignCentre | kAlignMiddle);
+    EXPECT_EQ(Write(circled).rotation(), 0);
+    CText empty;
+    EXPECT_EQ(Write(empty).textString(), "AB");
+    EXPECT_DOUBLE_EQ(EntitiesOf<OdDbCircle>(database).at(0)->radius(), 0.5);
+}
+
+TEST_F(DxfTexts, WritesSomethingFiniteForAnySize)
+{
+    const double sizes[][3] = {{0, 0, 1}, {1, 0, 0}, {0, 1, 1}, {1, 1, 1e300}};
+    for (const auto& [width, height, space] : sizes) {
+        CText text("AB", {}, width, height, space, 0, 0);
+        const OdDbText& written = Write(text);
+        EXPECT_TRUE(std::isnormal(written.widthFactor()));
+        EXPECT_LT(written.textString().GetLength(), 256);
+    }
+}
+
+TEST_F(DxfTexts, ReadsBackWhatItWrote)
+{
+    CText text("日本の表示\r\nデータJ x^M"_sjis, {100, 50}, 4, 4, 0, 1, kAlignRight | kAlignTop);
+    Write(text);
+    CMemFile saved;
+    database->writeDxf(saved);
+    CString groups(saved.Bytes());
+    groups.Replace("\r\n", "\n");
+
+    CText back;
+    Read(back, "TEXT", groups.Mid(groups.Find("\nTEXT\n") + 6));
+    EXPECT_EQ(back.String, text.String);
+    EXPECT_EQ(back.Position, text.Position);
+    EXPECT_THAT(back.Org, IsAt(100, 50));
+    EXPECT_NEAR(back.Angle, 1, 1e-8);
+}
+
+TEST_F(DxfTexts, AddsAStyleOnceAndThenUpdatesIt)
+{
+    const OdDbObjectId id = CText::addStyle(database, "KANJI", 0, 0.8, 3, 0, "txt", "bigfont", false,
+                                            "Gothic", true, false, 128, 49);
+    EXPECT_EQ(CText::addStyle(database, "KANJI", 2, 1, 3, 0, "ltypeshp", "", true, "", false, false,
+                              0, 0),
+              id);
+    const OdDbTextStyleTableRecordPtr style = id.safeOpenObject();
+    EXPECT_EQ(style->textSize(), 2);
+    EXPECT_EQ(style->priorSize(), 22.45);
+    EXPECT_EQ(style->fileName(), "ltypeshp");
+    EXPECT_EQ(style->bigFontFileName(), "bigfont");
+    EXPECT_EQ(style->font().typeface, "Gothic");
+    EXPECT_FALSE(style->isShapeFile());
+}
