@@ -113,7 +113,7 @@ void CText::SetSpaceWidthAuto(double width, double total)
 CMyObList* CText::SeparateByLRLF() const
 {
     const auto lines = LinesOf(String.View());
-    const CDPoint lineUp = UnitVector(Angle + kHalfPi) * CharHeight;
+    const CDPoint lineUp = Rotated({0, CharHeight}, Angle);
     const auto linesBelowFirst = static_cast<double>(lines.size() - 1);
     const double firstLevel = linesBelowFirst + AlignedCorner(Position, 0, linesBelowFirst).y;
 

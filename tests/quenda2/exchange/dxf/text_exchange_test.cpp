@@ -55,9 +55,9 @@ TEST(MtextCodes, GoWithoutTakingTextAlong)
 TEST(MtextCodes, LoseTheirFontInADxfString)
 {
     const std::pair<CString, CString> cases[] = {
-        {R"({\fArial;Hello})", "Hello"},       {R"(a; Room \fArial;101)", "a; Room 101"},
+        {R"({\fArial;Hello})", "Hello"},        {R"(a; Room \fArial;101)", "a; Room 101"},
         {R"({\fArial;コマ)"_sjis, "コマ"_sjis}, {"表f;示"_sjis, "表f;示"_sjis},
-        {R"({\fArial;a\})", R"(a\})"},         {R"(C:\files)", R"(C:\files)"},
+        {R"({\fArial;a\})", R"(a\})"},          {R"(C:\files)", R"(C:\files)"},
     };
     for (const auto& [value, plain] : cases)
         EXPECT_EQ(CText::GetDxfString(&value, {}), plain);
@@ -109,7 +109,7 @@ TEST_F(DxfTexts, AnchorsAnAlignedTextAtItsSecondPoint)
 TEST_F(DxfTexts, JoinsTheChunksOfAnMtext)
 {
     CText text;
-    EXPECT_EQ(Read(text, "MTEXT", "40|0.5|50|30|3|{\\fAr|3|ial;\x95|1|\x5C}\\Pb"), 2);
+    EXPECT_EQ(Read(text, "MTEXT", "40|0.5|50|30|3|{\\fAr|3|ial;表}\\|1|Pb"_sjis), 2);
     EXPECT_EQ(text.String, "表\r\nb"_sjis);
     EXPECT_TRUE(text.IsMultilineText());
     EXPECT_EQ(text.CharWidth, 5);
@@ -178,8 +178,8 @@ TEST_F(DxfTexts, ReadsBackWhatItWrote)
 
 TEST_F(DxfTexts, AddsAStyleOnceAndThenUpdatesIt)
 {
-    const OdDbObjectId id = CText::addStyle(database, "KANJI", 0, 0.8, 3, 0, "txt", "bigfont", false,
-                                            "Gothic", true, false, 128, 49);
+    const OdDbObjectId id = CText::addStyle(database, "KANJI", 0, 0.8, 3, 0, "txt", "bigfont",
+                                            false, "Gothic", true, false, 128, 49);
     EXPECT_EQ(CText::addStyle(database, "KANJI", 2, 1, 3, 0, "ltypeshp", "", true, "", false, false,
                               0, 0),
               id);

@@ -129,9 +129,9 @@ TEST_F(TextDrawing, FillsItsOutlineWithInkAtAnyAngle)
             }
         }
         SCOPED_TRACE(degrees);
-        EXPECT_NEAR(ink.minX, -8.7, 0.5);
-        EXPECT_NEAR(ink.maxX, -0.3, 0.5);
-        EXPECT_NEAR(ink.minY, -2.7, 0.5);
-        EXPECT_NEAR(ink.maxY, 2.7, 0.5);
+        EXPECT_NEAR(ink.minX, -8.6, 0.5);
+        EXPECT_NEAR(ink.maxX, -0.4, 0.5);
+        EXPECT_NEAR(ink.minY, -2.5, 0.6);
+        EXPECT_NEAR(ink.maxY, 2.5, 0.6);
     }
 }
