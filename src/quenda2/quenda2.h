@@ -20,6 +20,7 @@
 #include "quenda2/core/view/paper.h"
 #include "quenda2/core/view/primitives.h"
 #include "quenda2/core/view/view_info.h"
+#include "quenda2/document/faces.h"
 #include "quenda2/document/object_store.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
 #include "quenda2/exchange/dxf/line_data.h"

@@ -3,7 +3,6 @@
 
 #include "platform/base/numbers.h"
 #include "quenda2/core/geometry/extent.h"
-#include "quenda2/core/geometry/point_array.h"
 #include "quenda2/core/object_list.h"
 
 namespace {
@@ -19,16 +18,6 @@ bool SticksOutOf(const CVect& box, const CVect& inner)
 {
     return inner.StartPoint.x < box.StartPoint.x || inner.StartPoint.y < box.StartPoint.y ||
            inner.EndPoint.x > box.EndPoint.x || inner.EndPoint.y > box.EndPoint.y;
-}
-
-/// Adds the crossings of `stroke` with `other`, each flagged with the address of `stroke`.
-void AddCrossings(OwnedPoints& crossings, CStroke* stroke, CStroke* other)
-{
-    CDPArray* found = stroke->MakeCrossPointArray(other);
-    if (!found)
-        return;
-    for (const CDPoint* p : OwnedPoints(found))
-        crossings.Add({p->x, p->y, reinterpret_cast<INT_PTR>(stroke)});
 }
 
 /// The point that `ask(stroke, distance)` finds at the least distance, or (0, 0).
@@ -79,26 +68,6 @@ CDPoint CMyObList::GetOldPoint(const CDPoint* p, int& index, double& distance) c
     return NearestAnswer(*this, distance, [&](CStroke& stroke, double& toStroke) {
         return stroke.GetOldPoint(p, index, toStroke);
     });
-}
-
-CDPArray* CMyObList::MakeCrossPointArray(CStroke* stroke) const
-{
-    OwnedPoints crossings;
-    for (CStroke* other : *this) {
-        if (stroke && other != stroke)
-            AddCrossings(crossings, other, stroke);
-    }
-    return crossings.release();
-}
-
-CDPArray* CMyObList::MakeCrossPointArray() const
-{
-    OwnedPoints crossings;
-    for (auto earlier = begin(); earlier != end(); ++earlier) {
-        for (auto later = std::next(earlier); later != end(); ++later)
-            AddCrossings(crossings, *earlier, *later);
-    }
-    return crossings.release();
 }
 
 int CMyObList::CorrectStroke(const CVect* box)

@@ -1,54 +1,10 @@
 #include <algorithm>
+#include <span>
 #include <vector>
 
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/objects/line/joint.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
-
-namespace {
-
-/// How to turn two lines so that the first ends where the second starts.
-struct Joint {
-    bool reverseFirst;
-    bool reverseSecond;
-};
-
-std::optional<Joint> JointAtEqualEnds(PointRun first, PointRun second)
-{
-    if (first.front() == second.back())
-        return Joint{true, true};
-    if (first.back() == second.back())
-        return Joint{false, true};
-    if (first.front() == second.front())
-        return Joint{true, false};
-    if (first.back() == second.front())
-        return Joint{false, false};
-    return {};
-}
-
-std::optional<Joint> JointWithin(double tolerance, PointRun first, PointRun second)
-{
-    const double startToStart = Hypot(first.front(), second.front());
-    const double startToEnd = Hypot(first.front(), second.back());
-    const double endToStart = Hypot(first.back(), second.front());
-    const double endToEnd = Hypot(first.back(), second.back());
-    if (startToEnd <= tolerance && startToStart > startToEnd)
-        return Joint{endToEnd > startToEnd, true};
-    if (endToEnd <= tolerance && endToStart > endToEnd)
-        return Joint{false, true};
-    if (startToStart <= tolerance && endToStart > startToStart)
-        return Joint{true, false};
-    if (endToStart <= tolerance)
-        return Joint{false, false};
-    return {};
-}
-
-bool HasTwoEnds(PointRun run)
-{
-    return run.size() > 0 && run.front() != run.back();
-}
-
-}  // namespace
 
 void CLine::Offset(const CDPoint* displacement, int whole)
 {
@@ -123,11 +79,9 @@ int CLine::Correct()
 
 int CLine::Connect(const CLine* other, double tolerance)
 {
-    if (!other || !HasTwoEnds(Points) || !HasTwoEnds(other->Points))
+    if (!other || Points.IsEmpty() || other->Points.IsEmpty())
         return 0;
-    const std::optional<Joint> joint = tolerance == 0
-                                           ? JointAtEqualEnds(Points, other->Points)
-                                           : JointWithin(tolerance, Points, other->Points);
+    const auto joint = FindJoint(EndsOf(*this), EndsOf(*other), tolerance);
     if (!joint)
         return 0;
 

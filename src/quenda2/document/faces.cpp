@@ -1,0 +1,44 @@
+#include "quenda2/document/faces.h"
+
+#include "quenda2/core/object_list.h"
+#include "quenda2/document/planar/plane_graph.h"
+#include "quenda2/objects/line/line.h"
+
+namespace {
+
+void AddPolylinePieces(planar::Network& network, CStroke& stroke)
+{
+    if (stroke.GetStrokeType() == kKindLine) {
+        network.Add(static_cast<CLine&>(stroke), 0, false);
+        return;
+    }
+    CDPArray nowhere;
+    for (CStroke* piece : OwnedList(stroke.Cut(&nowhere))) {
+        if (piece->GetStrokeType() == kKindLine)
+            AddPolylinePieces(network, *piece);
+    }
+}
+
+}  // namespace
+
+void MakePolygon(const CMyObList* strokes, int /*unused*/, CMyObList* faces)
+{
+    if (!strokes || !faces)
+        return;
+
+    planar::Network network;
+    for (CStroke* stroke : *strokes)
+        AddPolylinePieces(network, *stroke);
+    network.CutAtContacts([](int) { return true; });
+
+    planar::PlaneGraph graph(network);
+    OwnedList found;
+    for (const auto& cycle : graph.Faces()) {
+        // The clockwise loops run round the outside of a shape.
+        for (const auto& loop : graph.SimpleLoops(cycle)) {
+            if (graph.AreaOf(loop) > 0)
+                graph.AppendTo(*found.Add(std::make_unique<CLine>()), loop);
+        }
+    }
+    found.MoveTo(*faces);
+}

@@ -1,0 +1,140 @@
+#include "quenda2/document/planar/network.h"
+
+#include <tuple>
+#include <utility>
+
+#include "quenda2/core/geometry/box_index.h"
+#include "quenda2/objects/line/line.h"
+
+namespace planar {
+namespace {
+
+/// Rounded, so that a round coordinate lies in the middle of its cell and not between two.
+double CellNumber(double coordinate)
+{
+    constexpr double kCellsPerMillimetre = 1000;
+    return std::floor(coordinate * kCellsPerMillimetre + 0.5);
+}
+
+bool IsOnPaper(const CDPoint& p)
+{
+    return std::abs(p.x) < kFarAway && std::abs(p.y) < kFarAway;
+}
+
+}  // namespace
+
+std::size_t Network::CellHash::operator()(const Cell& cell) const
+{
+    return std::hash<double>()(cell.column) * 31 + std::hash<double>()(cell.row);
+}
+
+void Network::Add(const CLine& line, int owner, bool closed)
+{
+    constexpr int kNone = -1;
+    int last = kNone;
+    const auto drawTo = [&](const CDPoint& p) {
+        const int vertex = IsOnPaper(p) ? VertexAt(p) : kNone;
+        if (last != kNone && vertex != kNone && vertex != last)
+            edges_.push_back({last, vertex, owner});
+        last = vertex;
+    };
+    for (const CDPoint* p : line.Vertices())
+        drawTo(*p);
+    if (closed && line.GetSize() > 0)
+        drawTo(*line.GetFirstPoint());
+}
+
+int Network::VertexAt(const CDPoint& p)
+{
+    const Cell low{CellNumber(p.x - kPointTolerance), CellNumber(p.y - kPointTolerance)};
+    const Cell high{CellNumber(p.x + kPointTolerance), CellNumber(p.y + kPointTolerance)};
+    for (const Cell& cell : {low, high, Cell{low.column, high.row}, Cell{high.column, low.row}}) {
+        for (auto [at, end] = verticesByCell_.equal_range(cell); at != end; ++at) {
+            if (vertices_[at->second] == p)
+                return at->second;
+        }
+        if (low == high)
+            break;
+    }
+
+    const int vertex = static_cast<int>(vertices_.size());
+    vertices_.emplace_back(p.x, p.y);
+    verticesByCell_.emplace(Cell{CellNumber(p.x), CellNumber(p.y)}, vertex);
+    return vertex;
+}
+
+Segment Network::SegmentOf(int edge) const
+{
+    return {vertices_[edges_[edge].from], vertices_[edges_[edge].to]};
+}
+
+bool Network::CutAtContacts(const std::function<bool(int)>& carryOn)
+{
+    // An edge that is cut at a vertex beside it bends a little, and may then meet edges that it
+    // missed. Another pass finds those; more than two are all but unknown.
+    constexpr int kMostPasses = 6;
+    bool bent = true;
+    for (int pass = 0; bent && pass < kMostPasses; ++pass) {
+        std::vector<Cut> cuts;
+        if (!FindCuts(carryOn, cuts))
+            return false;
+        bent = std::ranges::any_of(cuts, [this](const Cut& cut) { return Bends(cut); });
+        Apply(std::move(cuts));
+    }
+    return true;
+}
+
+bool Network::FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>& cuts)
+{
+    const int count = static_cast<int>(edges_.size());
+    std::vector<Extent> boxes;
+    for (int edge = 0; edge < count; ++edge)
+        boxes.push_back(SegmentOf(edge).Reach());
+    BoxIndex index(boxes);
+
+    const auto cut = [&](int edge, int vertex) {
+        if (vertex != edges_[edge].from && vertex != edges_[edge].to)
+            cuts.push_back({edge, SegmentOf(edge).FractionOf(vertices_[vertex]), vertex});
+    };
+    for (int edge = 0; edge < count; ++edge) {
+        const int owner = edges_[edge].owner;
+        if ((edge == 0 || owner != edges_[edge - 1].owner) && !carryOn(owner))
+            return false;
+        for (const int other : index.Meeting(boxes[edge])) {
+            if (other <= edge)
+                continue;
+            ForEachContact(SegmentOf(edge), SegmentOf(other), [&](const CDPoint& contact) {
+                const int vertex = VertexAt(contact);
+                cut(edge, vertex);
+                cut(other, vertex);
+            });
+        }
+    }
+    return true;
+}
+
+bool Network::Bends(const Cut& cut) const
+{
+    constexpr double kRoundingError = 1e-9;
+    return !SegmentOf(cut.edge).IsWithin(kRoundingError, vertices_[cut.vertex]);
+}
+
+void Network::Apply(std::vector<Cut> cuts)
+{
+    std::ranges::sort(cuts, {},
+                      [](const Cut& cut) { return std::tie(cut.edge, cut.fraction, cut.vertex); });
+    std::vector<Edge> pieces;
+    pieces.reserve(edges_.size() + cuts.size());
+    auto cut = cuts.begin();
+    for (int edge = 0; edge < static_cast<int>(edges_.size()); ++edge) {
+        Edge rest = edges_[edge];
+        for (; cut != cuts.end() && cut->edge == edge; ++cut) {
+            if (cut->vertex != rest.from)
+                pieces.push_back({std::exchange(rest.from, cut->vertex), cut->vertex, rest.owner});
+        }
+        pieces.push_back(rest);
+    }
+    edges_ = std::move(pieces);
+}
+
+}  // namespace planar

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "quenda2/document/planar/segment.h"
+
+class CLine;
+
+namespace planar {
+
+/// Line work as straight edges between shared vertices. Equal points are one vertex.
+class Network {
+public:
+    struct Edge {
+        int from;
+        int to;
+        int owner;  ///< The number of the line that the edge is part of.
+    };
+
+    /// Adds the segments of `line`; when `closed`, also the one back to its start.
+    void Add(const CLine& line, int owner, bool closed);
+
+    /// Cuts the edges wherever they meet, so that two of them share only ends, or coincide. It
+    /// asks `carryOn(owner)` as it comes to each line, and returns false when that says no.
+    bool CutAtContacts(const std::function<bool(int)>& carryOn);
+
+    const std::vector<CDPoint>& Vertices() const { return vertices_; }
+    const std::vector<Edge>& Edges() const { return edges_; }
+
+private:
+    struct Cut {
+        int edge;
+        double fraction;
+        int vertex;
+    };
+    /// A square of the grid by which a point finds its equal.
+    struct Cell {
+        double column;
+        double row;
+        bool operator==(const Cell&) const = default;
+    };
+    struct CellHash {
+        std::size_t operator()(const Cell& cell) const;
+    };
+
+    int VertexAt(const CDPoint& p);
+    Segment SegmentOf(int edge) const;
+    bool FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>& cuts);
+    bool Bends(const Cut& cut) const;
+    void Apply(std::vector<Cut> cuts);
+
+    std::vector<CDPoint> vertices_;
+    std::vector<Edge> edges_;
+    std::unordered_multimap<Cell, int, CellHash> verticesByCell_;
+};
+
+}  // namespace planar

@@ -1,0 +1,77 @@
+#include "quenda2/document/faces.h"
+
+#include "quenda2/document/sample_shapes.h"
+#include "support/geos.h"
+#include "support/matchers.h"
+
+using namespace samples;
+
+namespace {
+
+std::vector<double> FaceAreasOf(const std::vector<Path>& paths)
+{
+    const OwnedList faces;
+    MakePolygon(LinesOf(paths).get(), 0, faces.get());
+    return AreasOf(faces);
+}
+
+auto AreasNear(const std::vector<double>& areas)
+{
+    return testing::Pointwise(testing::DoubleNear(kTolerance), areas);
+}
+
+TEST(Faces, AreEachFoundOnceAndCounterClockwise)
+{
+    const Path square = Rectangle(0, 0, 10, 10);
+    const struct {
+        const char* name;
+        std::vector<Path> paths;
+        std::vector<double> areas;
+    } cases[] = {
+        {"an open line", {{{0, 0}, {5, 0}, {5, 5}}}, {}},
+        {"a clockwise square, twice", {Reversed(square), square}, {100}},
+        {"overhanging ends",
+         {{{-1, 0}, {9, 0}}, {{-1, 4}, {9, 4}}, {{0, -1}, {0, 9}}, {{4, -1}, {4, 9}}},
+         {16}},
+        {"a dangling chain", {{{10, 5}, {7, 5}}, {{7, 5}, {7, 7}}, square}, {100}},
+        {"a diagonal", {square, {{0, 0}, {10, 10}}}, {50, 50}},
+        {"a shared wall", {square, Rectangle(10, 2, 14, 7)}, {20, 100}},
+        {"nested", {Rectangle(2, 2, 4, 4), square}, {4, 100}},
+        {"nested and linked", {Rectangle(2, 2, 4, 4), square, {{0, 3}, {2, 3}}}, {4, 100}},
+        {"a bow tie", {{{0, 0}, {4, 4}, {4, 0}, {0, 4}, {0, 0}}}, {4, 4}},
+        {"a wall that stops just short", {square, {{3, 0.00005}, {3, 9.99995}}}, {30, 70}},
+        {"points that are none", {square, {{5, -1}, {NAN, 5}, {1e300, 5}, {5, 11}}}, {100}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT(FaceAreasOf(c.paths), AreasNear(c.areas)) << c.name;
+        EXPECT_THAT(FaceAreasOf({c.paths.rbegin(), c.paths.rend()}), AreasNear(c.areas)) << c.name;
+    }
+}
+
+TEST(Faces, AgreeWithTheJudgeOnRandomPlans)
+{
+    for (unsigned seed = 0; seed < 400; ++seed) {
+        Dice dice(seed);
+        std::vector<Path> paths;
+        for (int i = dice.Number(1, 4); i > 0; --i)
+            paths.insert(paths.end(),
+                         {dice.Shape(), {dice.Point(), dice.Point() * 2 + CDPoint(7, 0)}});
+
+        std::vector<geos::Geometry> lines;
+        for (const Path& path : paths)
+            lines.push_back(geos::Line(*LineOf(path)));
+        const geos::Geometry faces = geos::Faces(geos::Collection(std::move(lines)));
+        std::vector<double> expected;
+        for (const GEOSGeometry* face : geos::Parts(faces))
+            expected.push_back(geos::ShellArea(face));
+        std::ranges::sort(expected);
+
+        // The judge has no tolerance, and finds slivers where three lines all but meet.
+        std::vector<double> found = FaceAreasOf(paths);
+        for (auto* areas : {&found, &expected})
+            std::erase_if(*areas, [](double area) { return std::abs(area) < kTolerance; });
+        ASSERT_THAT(found, AreasNear(expected)) << "seed " << seed;
+    }
+}
+
+}  // namespace
