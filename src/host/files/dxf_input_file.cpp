@@ -15,6 +15,7 @@ namespace {
 /// Also the longest line. DXF allows 2049 characters.
 constexpr std::size_t kBufferSize = std::size_t{1} << 20;
 constexpr int kBulge = 42;
+constexpr char16_t kLastAscii = 0x7F;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kBinarySignature = "AutoCAD Binary DXF";
 /// Goes before the four hexadecimal digits of a character that the file's code page lacks.
@@ -44,7 +45,7 @@ std::optional<Integer> WholeNumber(std::string_view digits, int base)
 bool NeedsDecoding(std::string_view value)
 {
     return std::any_of(value.begin(), value.end(),
-                       [](unsigned char byte) { return byte == '\\' || byte > 0x7F; });
+                       [](unsigned char byte) { return byte == '\\' || byte > kLastAscii; });
 }
 
 /// The character of the escape at the start of `text`, if there is one.
@@ -60,7 +61,8 @@ std::string WithoutEscapes(std::string_view text)
     std::string plain;
     while (!text.empty()) {
         std::size_t size = sjis::CharacterSize(text, 0);
-        if (const std::optional<char16_t> character = EscapedCharacter(text)) {
+        // An escaped brace or backslash must not turn into a code of the text it stands in.
+        if (const auto character = EscapedCharacter(text); character > kLastAscii) {
             plain += sjis::FromUtf16({&*character, 1});
             size = kEscapeSize;
         } else {
@@ -69,6 +71,12 @@ std::string WithoutEscapes(std::string_view text)
         text.remove_prefix(size);
     }
     return plain;
+}
+
+/// No second byte of a character is as low as '?'.
+std::size_t QuestionMarksIn(std::string_view text)
+{
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), '?'));
 }
 
 }  // namespace
@@ -172,9 +180,7 @@ bool DxfInputFile::ReadValue(CString& line)
 std::string DxfInputFile::Decode(std::string_view value)
 {
     std::string text = isUtf8_ ? WithoutEscapes(sjis::FromUtf8(value)) : WithoutEscapes(value);
-    // No second byte of a character is as low as '?'.
-    if (std::count(text.begin(), text.end(), '?') > std::count(value.begin(), value.end(), '?'))
-        ++seen_.alteredTexts;
+    seen_.lostCharacters += QuestionMarksIn(text) - QuestionMarksIn(value);
     return text;
 }
 

@@ -21,8 +21,8 @@ public:
     struct Counts {
         std::size_t bulges = 0;
         std::size_t layers = 0;
-        /// Values with a character that the code page lacks, which became '?'.
-        std::size_t alteredTexts = 0;
+        /// Those that the code page lacks. Each became '?'.
+        std::size_t lostCharacters = 0;
     };
 
     DxfInputFile(const CString& path, Progress progress);

@@ -57,6 +57,9 @@ public:
     /// The drawing unit, as `$INSUNITS` numbers it: 0 none, 1 inch, 4 millimetre, 6 metre.
     int getINSUNITS() const { return units_; }
     void setINSUNITS(int units) { units_ = units; }
+    /// The factor on every pattern, besides the entity's own.
+    double getLTSCALE() const { return linetypeScale_; }
+    void setLTSCALE(double scale) { linetypeScale_ = scale; }
 
     /// Writes DXF R2000 in code page 932. Raises `CFileException` when the file does.
     ///
@@ -71,5 +74,6 @@ private:
     OdDbTextStyleTablePtr textStyles_;
     std::vector<OdDbLayer> layers_;
     int units_ = 0;
+    double linetypeScale_ = 1;
 };
 using OdDbDatabasePtr = OdSmartPtr<OdDbDatabase>;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <initializer_list>
 
 #include "platform/drawing_db/database.h"
@@ -20,8 +21,7 @@ class DxfFile {
 public:
     DxfFile(const OdDbDatabase& database, CFile& file)
         : database_(database), tables_(database), entities_(database, tables_), out_(file)
-    {
-    }
+    {}
 
     /// Returns the number of entities left out.
     int Write()
@@ -63,6 +63,8 @@ private:
             Variable("$EXTMIN").Point(10, OdGePoint3d(extent.min.x, extent.min.y));
             Variable("$EXTMAX").Point(10, OdGePoint3d(extent.max.x, extent.max.y));
         }
+        if (const double scale = database_.getLTSCALE(); std::isfinite(scale) && scale > 0)
+            Variable("$LTSCALE").Real(40, scale);
         Variable("$HANDSEED")
             .Reference(5, kFixedRecords + tables_.RecordCount() + entities_.RecordCount());
         Variable("$MEASUREMENT").Integer(70, 1);  // metric

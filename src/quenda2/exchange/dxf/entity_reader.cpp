@@ -3,7 +3,11 @@
 #include <string_view>
 
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/curve/closed_spline.h"
+#include "quenda2/objects/ellipse/ellipse.h"
 #include "quenda2/objects/line/line.h"
+#include "quenda2/objects/text/text.h"
 
 namespace dxf {
 namespace {
@@ -43,6 +47,19 @@ std::unique_ptr<CStroke> ReadPolyline(const Entity& entity)
     return line;
 }
 
+std::unique_ptr<CStroke> ReadSpline(const Entity& entity)
+{
+    constexpr int kClosed = 2;
+    auto spline = std::make_unique<CSpline>();
+    const int result = entity.ReadInto(*spline);
+    if (result < 0)
+        return nullptr;
+    if (result == kClosed)
+        spline = std::make_unique<CClosedSpline>(spline.get());
+    spline->SetLocusArray(&kOrigin, 1);
+    return spline;
+}
+
 struct Reader {
     std::string_view keyword;
     std::unique_ptr<CStroke> (*read)(const Entity&);
@@ -50,10 +67,10 @@ struct Reader {
 
 // MLINE is not here: its reader keeps nothing, and stops inside the entity.
 constexpr Reader kReaders[] = {
-    {"LINE", ReadAs<CLine>},
-    {"POLYLINE", ReadPolyline},
-    {"SOLID", ReadAs<CLine>},
-    {"TRACE", ReadAs<CLine>},
+    {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline}, {"SOLID", ReadAs<CLine>},
+    {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},   {"ARC", ReadAs<CArc>},
+    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},     {"TEXT", ReadAs<CText>},
+    {"MTEXT", ReadAs<CText>},
 };
 
 }  // namespace

@@ -1,0 +1,71 @@
+#include "host/command/command_line.h"
+
+#include <string_view>
+
+#include "host/command/arguments.h"
+#include "host/command/convert.h"
+
+namespace host {
+namespace {
+
+constexpr std::string_view kHelp = R"(Usage: quenda-host convert [OPTIONS] INPUT... OUTPUT
+
+  INPUT             one .dxf, or one .qnd (the host's own document)
+  OUTPUT            .png, .pdf (printed, fitted to A3), .dxf or .qnd
+
+  --scale N         drawing scale 1:N (100)
+  --unit-mm N       millimetres per DXF unit (from $INSUNITS, else 1000)
+  --zone N          plane zone 1 to 19; FG-GML needs it
+  --doc-version V   stored form of a .qnd (600)
+  --help            this text
+)";
+
+struct Command {
+    std::string_view name;
+    void (*run)(const Arguments&, const Console&);
+};
+
+constexpr Command kCommands[] = {
+    {"convert", Convert},
+};
+
+const Command* FindCommand(std::string_view name)
+{
+    for (const Command& command : kCommands) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+void Run(std::span<const std::string> words, const Console& console)
+{
+    if (words.empty())
+        throw UsageError("a command is missing");
+    const Command* command = FindCommand(words.front());
+    const Arguments arguments = ParseArguments(words.subspan(command ? 1 : 0));
+    if (arguments.wantsHelp)
+        console.out << kHelp;
+    else if (command)
+        command->run(arguments, console);
+    else
+        throw UsageError("there is no command '" + words.front() + "'");
+}
+
+}  // namespace
+
+ExitCode RunCommandLine(std::span<const std::string> words, const Console& console)
+{
+    try {
+        Run(words, console);
+        return kExitSuccess;
+    } catch (const UsageError& error) {
+        console.errors << "quenda-host: " << error.what() << "\n\n" << kHelp;
+        return kExitWrongUsage;
+    } catch (const std::exception& failure) {
+        console.errors << "quenda-host: " << failure.what() << '\n';
+        return kExitFailure;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,184 @@
+#include "host/files/dxf_import.h"
+
+#include <stdexcept>
+
+#include "host/drawing_document.h"
+#include "host/files/dxf_input_file.h"
+#include "host/files/dxf_units.h"
+#include "platform/base/code_page.h"
+#include "quenda2/exchange/dxf/entity_reader.h"
+#include "quenda2/exchange/dxf/group_reader.h"
+
+namespace host {
+namespace {
+
+constexpr int kVariableName = 9;
+/// The `$ACADVER` of R2007.
+constexpr std::string_view kFirstUtf8Version = "AC1021";
+
+/// Counts by a keyword as the file spells it, so that counting converts nothing.
+using KeywordTally = std::map<CString, std::size_t>;
+
+Tally InUtf8(const KeywordTally& counts)
+{
+    Tally tally;
+    for (const auto& [keyword, count] : counts)
+        tally[sjis::ToUtf8(keyword.View())] += count;
+    return tally;
+}
+
+/// Walks the sections of one file, and hands each table and entity to its reader.
+class SectionWalk {
+public:
+    SectionWalk(DrawingDocument& document, DxfInputFile& file, std::optional<double> givenUnit)
+        : document_(document), file_(file), givenUnit_(givenUnit)
+    {}
+
+    Report Run()
+    {
+        document_.DxfUnit = givenUnit_.value_or(DrawingDocument::kMillimetresPerMetre);
+        group_.SkipEntity();
+        if (keyword_ != "SECTION")
+            throw std::runtime_error("not text DXF: it does not start with a section");
+        // Many programs leave out the closing EOF, and some write rubbish after it.
+        while (!file_.IsExhausted() && keyword_ != "EOF") {
+            if (keyword_ == "SECTION")
+                ReadSection();
+            group_.SkipEntity();
+        }
+        CountSkipped("characters outside code page 932", file_.Seen().lostCharacters);
+        return {InUtf8(taken_), InUtf8(skipped_)};
+    }
+
+private:
+    void ReadSection()
+    {
+        group_.Next();
+        section_ = CString(keyword_).Trim();
+        if (section_ == "HEADER")
+            ReadHeader();
+        else if (group_.Code() != dxf::kKeyword)
+            group_.SkipEntity();
+
+        if (section_ == "TABLES")
+            ReadTables();
+        else if (section_ == "ENTITIES")
+            ReadEntities();
+        while (IsInSection())
+            group_.SkipEntity();
+    }
+
+    /// Whether the keyword starts another item of the section.
+    bool IsInSection() const
+    {
+        if (file_.IsExhausted() || keyword_ == "EOF" || keyword_ == "SECTION")
+            throw std::runtime_error("the file is cut off inside " + NameOfSection());
+        return keyword_ != "ENDSEC";
+    }
+
+    std::string NameOfSection() const
+    {
+        for (const char* name : {"HEADER", "CLASSES", "TABLES", "BLOCKS", "ENTITIES", "OBJECTS"}) {
+            if (section_ == name)
+                return std::string("its ") + name + " section";
+        }
+        return "a section";
+    }
+
+    void ReadHeader()
+    {
+        CString variable;
+        while (group_.NextOfEntity()) {
+            if (group_.Code() == kVariableName)
+                variable = CString(group_.Text()).Trim();
+            else if (variable == "$ACADVER" && group_.Code() == dxf::kText)
+                TakeVersion(group_.Text().View());
+            else if (variable == "$INSUNITS" && group_.Code() == dxf::kFlags && !givenUnit_)
+                document_.DxfUnit = MillimetresOfUnit(group_.Int()).value_or(document_.DxfUnit);
+        }
+    }
+
+    void TakeVersion(std::string_view version)
+    {
+        if (version.starts_with("AC1") && version >= kFirstUtf8Version)
+            file_.ExpectUtf8();
+    }
+
+    void ReadTables()
+    {
+        while (IsInSection()) {
+            if (keyword_ == "TABLE")
+                ReadTable();
+            else
+                group_.SkipEntity();
+        }
+    }
+
+    void ReadTable()
+    {
+        while (group_.NextOfEntity()) {
+            // The new tables would change the meaning of the indexes that objects already hold.
+            if (group_.Code() == dxf::kName && keyword_ == "LAYER" && taken_.empty()) {
+                ReadLayers();
+                return;
+            }
+        }
+    }
+
+    void ReadLayers()
+    {
+        constexpr int kRoom = CLayerActivation::kMaxLayers;
+        document_.Layers.SetFromDxf(&file_, &document_.LineTypes, keyword_, kRoom);
+        if (file_.Seen().layers > kRoom)
+            CountSkipped("LAYER", file_.Seen().layers - kRoom);
+    }
+
+    void ReadEntities()
+    {
+        const ScopedDxfUnit unit(document_.DxfUnit);
+        const std::size_t bulgesBefore = file_.Seen().bulges;
+        while (IsInSection())
+            ReadEntity();
+        CountSkipped("polyline bulges", file_.Seen().bulges - bulgesBefore);
+    }
+
+    void ReadEntity()
+    {
+        const CString entity = keyword_;
+        if (auto object = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_)) {
+            document_.Store.StrokeList.AddTail(object.release());
+            ++taken_[entity];
+        } else if (entity != "SEQEND") {
+            ++skipped_[entity];
+        }
+    }
+
+    void CountSkipped(const char* kind, std::size_t count)
+    {
+        if (count > 0)
+            skipped_[kind] += count;
+    }
+
+    DrawingDocument& document_;
+    DxfInputFile& file_;
+    std::optional<double> givenUnit_;
+    CString keyword_;
+    dxf::GroupReader group_{&file_, keyword_};
+    CString section_;
+    KeywordTally taken_;
+    KeywordTally skipped_;
+};
+
+}  // namespace
+
+Report ImportDxf(DrawingDocument& document, const CString& path, const ImportOptions& options,
+                 const Progress& progress)
+{
+    DxfInputFile file(path, progress);
+    document.Scale = options.scale.value_or(DrawingDocument::kDefaultScale);
+    Report report = SectionWalk(document, file, options.dxfUnit).Run();
+    document.CentreSheetOnObjects();
+    return report;
+}
+
+}  // namespace host
