@@ -17,9 +17,9 @@ std::vector<std::string_view> LinesOf(std::string_view text)
 
 int SeparateStringByLRLF(const CString& text, CStringArray* lines)
 {
-    const CString whole = text;  // it may be one of `lines`
+    const std::string whole(text.View());  // `text` may be one of `lines`
     lines->RemoveAll();
-    for (const std::string_view line : LinesOf(whole.View()))
+    for (const std::string_view line : LinesOf(whole))
         lines->Add(CString(line));
     return lines->GetSize();
 }
