@@ -17,7 +17,7 @@ PLATFORM_API void pj_free(projPJ projection);
 
 /// Transforms `count` points in place, whose coordinates lie `offset` doubles apart. Longitude is
 /// x and latitude y, in radians; `z` may be null. Returns 0, or else an error: a handle is null, or
-/// a point has no image and has become infinite.
+/// a point has no image and is no longer finite.
 PLATFORM_API int pj_transform(projPJ source, projPJ target, long count, int offset, double* x,
                               double* y, double* z);
 

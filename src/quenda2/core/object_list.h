@@ -158,12 +158,17 @@ public:
     // FG-GML import. `zone` 0 to 18 stands for the plane zones 1 to 19, `origin` is in that zone's
     // metres, and `scale` is the denominator of the drawing's scale.
 
-    /// Finds the common origin from the grid squares in the files' names; 0 when none has one.
+    /// Finds the common origin from the grid squares in the files' names. Returns 0 when none has
+    /// one, or the zone cannot be had.
     int PreLoadGML(const CStringArray* paths, int zone, CDPoint* origin);
     /// Loads each file on a layer of its own, from the active one on, and reports the origin used.
-    /// Returns 0 on failure.
+    /// Each layer takes its file's name for export just before that file is read. Returns 0, and
+    /// empties the list, when a file is cancelled or cannot be read. Returns 0 before anything
+    /// changes when there is no current view, no origin, no positive scale or too few layers.
     int LoadGML_Multi(const CStringArray* paths, int zone, CDPoint* origin, double scale);
-    /// Appends the contours and spot heights of one file. Returns 0 when cancelled.
+    /// Appends the contours and spot heights of one file and returns 1. A cancel empties the list
+    /// and gives 0. A file that cannot be read, or a wrong zone or scale, adds nothing and gives
+    /// -1.
     int LoadGML(const CString& path, int zone, const CDPoint* origin, double scale);
 
 private:

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include <libxml/globals.h>
 #include <libxml/xmlerror.h>
-
-#include <string>
 
 /// Keeps libxml2 from printing its errors; they show in the results of its calls.
 class QuietLibxml {
@@ -11,14 +11,23 @@ public:
     QuietLibxml()
     {
         xmlSetStructuredErrorFunc(nullptr, [](void*, auto*) {});
+        xmlSetGenericErrorFunc(nullptr, Ignore);
     }
-    ~QuietLibxml() { xmlSetStructuredErrorFunc(context_, handler_); }
+    ~QuietLibxml()
+    {
+        xmlSetStructuredErrorFunc(context_, handler_);
+        xmlSetGenericErrorFunc(printerContext_, printer_);
+    }
     QuietLibxml(const QuietLibxml&) = delete;
     QuietLibxml& operator=(const QuietLibxml&) = delete;
 
 private:
+    static void Ignore(void* /*context*/, const char* /*format*/, ...) {}
+
     void* context_ = xmlStructuredErrorContext;
     xmlStructuredErrorFunc handler_ = xmlStructuredError;
+    void* printerContext_ = xmlGenericErrorContext;
+    xmlGenericErrorFunc printer_ = xmlGenericError;
 };
 
 inline const char* AsChars(const xmlChar* utf8)

@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/system/module.h"
+#include "platform/system/executable_path.h"
 
 namespace {
 
