@@ -2,6 +2,7 @@
 
 #include "host/files/drawing_files.h"
 #include "host/windowless_host.h"
+#include "platform/graphics/display.h"
 
 namespace host {
 namespace {
@@ -44,6 +45,8 @@ void Convert(const Arguments& arguments, const Console& console)
     const fs::path& output = arguments.files.back();
     CheckFormats(inputs, output);
 
+    // A display that is named but out of reach would end the process.
+    ForgoDisplay();
     WindowlessHost host;
     DrawingDocument& document = host.Document();
     const Report read = Open(document, inputs, arguments.import, console);

@@ -6,10 +6,13 @@
 #include "host/drawing_document.h"
 #include "host/drawing_view.h"
 #include "platform/base/items_as.h"
+#include "platform/base/scoped_value.h"
 #include "platform/graphics/memory_dc.h"
 #include "platform/graphics/printer_dc.h"
 #include "quenda2/core/geometry/constants.h"
 #include "quenda2/core/host_link/view_messages.h"
+#include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/ellipse/ellipse.h"
 
 namespace host {
 namespace {
@@ -17,7 +20,7 @@ namespace {
 constexpr CSize kPictureSize(2480, 1754);
 constexpr double kMarginMm = 10;
 
-/// A view for one output, in which selected objects look like any other.
+/// A view for one output, without the aids to editing: highlights, vertices and centres.
 class OutputView : public DrawingView {
 public:
     using DrawingView::DrawingView;
@@ -30,6 +33,9 @@ public:
                 visible.AddTail(object);
         }
         visible.SetStop(0);
+        const ScopedValue noVertices(CStroke::bShowVertex, 0);
+        const ScopedValue noArcCentres(CArc::m_bDrawSymbol, 0);
+        const ScopedValue noEllipseCentres(CEllipse::m_bDrawSymbol, 0);
         dc->SetBkMode(TRANSPARENT);
         if (visible.Draw(dc, this, &kOrigin, kDrawNormal, 0) != 0)
             throw std::runtime_error("the drawing could not be drawn to its end");

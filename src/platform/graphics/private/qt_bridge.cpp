@@ -12,6 +12,15 @@ namespace {
 constexpr const char* kPlatformVariable = "QT_QPA_PLATFORM";
 constexpr const char* kOffscreen = "offscreen";
 
+QtMessageHandler nextMessageHandler = nullptr;
+
+/// Outside a desktop session Qt remarks on the folder that it falls back to, which concerns nobody.
+void DropFolderRemarks(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.startsWith(u"QStandardPaths:"))
+        nextMessageHandler(type, context, message);
+}
+
 /// The application is never destroyed, because static objects may hold windows and fonts.
 void StartQt()
 {
@@ -23,7 +32,9 @@ void StartQt()
 
     // Qt takes the locale from the environment, which would change how C writes numbers.
     const std::string numbers = std::setlocale(LC_NUMERIC, nullptr);
+    nextMessageHandler = qInstallMessageHandler(DropFolderRemarks);
     new QApplication(argumentCount, arguments);
+    qInstallMessageHandler(nextMessageHandler);
     std::setlocale(LC_NUMERIC, numbers.c_str());
 }
 

@@ -46,6 +46,7 @@ public:
         inStroke_ = true;
 
         const unsigned pen = word >> 14;
+        closes_ = closes_ || pen == kCloseHere;
         if (pen == kCloseHere)
             closeAt_ = at_;
         else if (pen != kGoOn)
@@ -63,15 +64,16 @@ private:
 
     void EndStroke()
     {
-        if (closeAt_)
-            MoveTo(*closeAt_);
+        if (closes_)
+            MoveTo(closeAt_);
         body.push_back(kSfontPenUp);
-        closeAt_.reset();
+        closes_ = false;
         inStroke_ = false;
     }
 
     CPoint at_;
-    std::optional<CPoint> closeAt_;
+    CPoint closeAt_;
+    bool closes_ = false;
     bool inStroke_ = false;
 };
 
