@@ -17,7 +17,8 @@ std::string NameOf(std::span<const fs::path> files)
 void CheckFormats(std::span<const fs::path> inputs, const fs::path& output)
 {
     if (!CanOpen(inputs))
-        throw UsageError("cannot convert " + NameOf(inputs) + ": give one .dxf or one .qnd");
+        throw UsageError("cannot convert " + NameOf(inputs) +
+                         ": give one .dxf, one .qnd or FG-GML .xml files");
     if (!CanSave(output))
         throw UsageError("cannot write " + output.string() + ": give a .png, .pdf, .dxf or .qnd");
 }
@@ -44,6 +45,8 @@ void Convert(const Arguments& arguments, const Console& console)
     const auto inputs = std::span(arguments.files).first(arguments.files.size() - 1);
     const fs::path& output = arguments.files.back();
     CheckFormats(inputs, output);
+    if (FormatOf(inputs.front()) == Format::kGml && !arguments.import.zone)
+        throw UsageError("FG-GML needs --zone");
 
     // A display that is named but out of reach would end the process.
     ForgoDisplay();

@@ -1,5 +1,6 @@
 #include "host/files/drawing_files.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <strings.h>
@@ -9,6 +10,7 @@
 #include "host/files/dxf_export.h"
 #include "host/files/dxf_import.h"
 #include "host/files/file_error.h"
+#include "host/files/gml_import.h"
 #include "host/files/printing.h"
 #include "host/files/replacement_file.h"
 #include "platform/base/path.h"
@@ -19,10 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::pair<const char*, Format> kExtensions[] = {
-    {".qnd", Format::kDocument},
-    {".dxf", Format::kDxf},
-    {".png", Format::kPng},
-    {".pdf", Format::kPdf},
+    {".qnd", Format::kDocument}, {".dxf", Format::kDxf}, {".xml", Format::kGml},
+    {".png", Format::kPng},      {".pdf", Format::kPdf},
 };
 
 Report Read(DrawingDocument& document, std::span<const fs::path> files,
@@ -30,6 +30,8 @@ Report Read(DrawingDocument& document, std::span<const fs::path> files,
 {
     if (!CanOpen(files))
         throw std::runtime_error("this kind of file cannot be opened");
+    if (FormatOf(files.front()) == Format::kGml)
+        return ImportGml(document, files, options, progress);
     const CString path = FromNativePath(files.front().native());
     if (FormatOf(files.front()) == Format::kDxf)
         return ImportDxf(document, path, options, progress);
@@ -63,10 +65,12 @@ Format FormatOf(const fs::path& file)
 
 bool CanOpen(std::span<const fs::path> files)
 {
-    if (files.size() != 1)
+    if (files.empty())
         return false;
     const Format format = FormatOf(files.front());
-    return format == Format::kDocument || format == Format::kDxf;
+    if (format == Format::kDocument || format == Format::kDxf)
+        return files.size() == 1;
+    return std::ranges::all_of(files, [](auto& file) { return FormatOf(file) == Format::kGml; });
 }
 
 bool CanSave(const fs::path& file)

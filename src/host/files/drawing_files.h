@@ -13,12 +13,13 @@ namespace host {
 
 class DrawingDocument;
 
-enum class Format { kUnknown, kDocument, kDxf, kPng, kPdf };
+enum class Format { kUnknown, kDocument, kDxf, kGml, kPng, kPdf };
 
 /// By the extension, in either case.
 Format FormatOf(const std::filesystem::path& file);
 
-/// Whether the files together are one drawing that can be opened: one .qnd or one .dxf.
+/// Whether the files together are one drawing that can be opened: one .qnd, one .dxf, or FG-GML
+/// .xml files.
 bool CanOpen(std::span<const std::filesystem::path> files);
 bool CanSave(const std::filesystem::path& file);
 
