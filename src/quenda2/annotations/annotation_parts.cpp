@@ -39,11 +39,8 @@ void ConvertSecondLineTypeToId(CStroke& owner, CLTypeArray* table)
     if (!table)
         return;
     const int position = owner.Get2ndProperty(kPropLineType);
-    const CLineType2* lineType = nullptr;
-    if (position >= 0 && !table->IsEmpty())
-        lineType =
-            static_cast<CLineType2*>(table->GetAt(position < table->GetSize() ? position : 0));
-    owner.Set2ndProperty(kPropLineType, lineType ? lineType->GetID() : kByLayer);
+    const CLineType2* lineType = table->At(position < table->GetSize() ? position : 0);
+    owner.Set2ndProperty(kPropLineType, lineType ? lineType->Id : kByLayer);
 }
 
 CLine* CopyOfPart(const CLine* part)
