@@ -6,6 +6,8 @@
 #include "quenda2/core/object_list.h"
 #include "quenda2/objects/text/text.h"
 
+class CLTypeArray;
+
 // What dimensions and leaders do alike with their parts: the marks, texts and lines that they own
 // through public pointers, any of which may be null.
 
