@@ -41,6 +41,23 @@ Object Zigzag()
     return line;
 }
 
+Object Text(const CString& string, double angle)
+{
+    auto text =
+        std::make_unique<CText>(string, kCentre, 5, 6, 1, angle, kAlignRight | kAlignMiddle);
+    if (text->IsMultilineText())
+        text->SetMultitextLType(1, TestHost::kBlue);
+    return text;
+}
+
+Object PointMark()
+{
+    auto mark = std::make_unique<CPointMark>();
+    mark->SetPoint(0, &kCentre);
+    mark->SetMarkType(kPointMarkTriangle);
+    return mark;
+}
+
 const Sample kSamples[] = {
     {"Line", Zigzag<CLine>},
     {"Circle", []() -> Object { return std::make_unique<CArc>(&kCentre, 25); }},
@@ -57,6 +74,10 @@ const Sample kSamples[] = {
     {"Bezier", Zigzag<CBezeirCurve>,
      [](int version) { return version < kVersionBalloons || version >= kVersionNewest; }},
     {"ClosedBezier", Zigzag<CClosedBezeirCurve>},
+    {"Text", [] { return Text("表示A"_sjis, 0.5); }},
+    {"TextOfTwoLines", [] { return Text("日本\r\nABCDE"_sjis, 2); }},
+    {"EnclosedText", [] { return Text("\\t12", 0); }},
+    {"PointMark", PointMark, [](int version) { return version >= kVersionFillsAndPointMarks; }},
 };
 
 // Exact in binary, so that two ways of moving by it cannot round differently.
