@@ -9,6 +9,8 @@
 #include "quenda2/core/geometry/point.h"
 #include "quenda2/core/geometry/point_array.h"
 #include "quenda2/core/geometry/vect.h"
+#include "quenda2/core/host_link/host_functions.h"
+#include "quenda2/core/host_link/module.h"
 #include "quenda2/core/host_link/view_messages.h"
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/stroke.h"
@@ -41,3 +43,4 @@
 #include "quenda2/objects/text/text.h"
 #include "quenda2/objects/text/text_out.h"
 #include "quenda2/objects/text/text_strings.h"
+#include "quenda2/progress/progress_dialog.h"

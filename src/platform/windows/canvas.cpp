@@ -62,6 +62,11 @@ bool Canvas::event(QEvent* event)
 
 void Canvas::paintEvent(QPaintEvent* event)
 {
+    QPainter painter(this);
     if (image_)
-        QPainter(this).drawImage(event->rect(), *image_, event->rect());
+        painter.drawImage(event->rect(), *image_, event->rect());
+    if (outlined_) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }

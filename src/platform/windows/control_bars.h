@@ -9,7 +9,6 @@ constexpr DWORD CBRS_BOTTOM = 0x8000;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 
-constexpr UINT TBBS_BUTTON = 0;
 constexpr UINT TBBS_SEPARATOR = 1;
 
 /// A row of buttons docked in a frame. Controls may be created on it, usually over a separator;
@@ -24,7 +23,7 @@ public:
 
     /// -1 when no item has the command.
     int CommandToIndex(UINT command) const;
-    /// Gives an item its command and style. `width`, in pixels, counts for a separator.
+    /// With `TBBS_SEPARATOR`, turns an item into a gap of `width` pixels that `command` finds.
     void SetButtonInfo(int index, UINT command, UINT style, int width);
     /// Empty for an index that is not there.
     void GetItemRect(int index, CRect* rect) const;

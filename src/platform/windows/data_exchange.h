@@ -17,7 +17,9 @@ public:
 
     /// The control, which becomes the one that a failure is about; null when the dialog lacks it.
     CWnd* PrepareCtrl(int id);
-    CWnd* GetLastControl() const { return lastControl_; }
+    /// Whether the last control's value is to be checked. A disabled one's is not, since the user
+    /// could not correct it.
+    bool IsChecking() const;
     /// Shows the message, gives the focus to the last control and ends the pass.
     [[noreturn]] void Fail(const CString& message) const;
 
@@ -39,8 +41,7 @@ PLATFORM_API void DDX_Check(CDataExchange* dx, int id, int& value);
 PLATFORM_API void DDX_Radio(CDataExchange* dx, int firstId, int& value);
 PLATFORM_API void DDX_CBIndex(CDataExchange* dx, int id, int& index);
 
-// Each follows the `DDX_Text` that it checks, which has by then stored the value. A disabled
-// control is not checked, since the user could not correct it.
+// Each follows the `DDX_Text` that it checks, which has by then stored the value.
 
 PLATFORM_API void DDV_MinMaxInt(CDataExchange* dx, int value, int lowest, int highest);
 PLATFORM_API void DDV_MinMaxDouble(CDataExchange* dx, double value, double lowest, double highest);

@@ -7,8 +7,8 @@
 class CDataExchange;
 struct DialogTemplate;
 
-/// A dialog made from a template of the resource chain. Enter chooses its default button or IDOK;
-/// Escape and the close box choose IDCANCEL.
+/// A dialog made from a template of the resource chain. Escape and the close box choose
+/// IDCANCEL. Enter chooses IDOK, unless a push button other than the default one has the focus.
 class PLATFORM_API CDialog : public CWnd {
 public:
     DECLARE_DYNAMIC(CDialog)
@@ -33,7 +33,7 @@ public:
     BOOL OnCommand(UINT id, UINT code) override;
 
 protected:
-    /// Shows the fields. Returning TRUE gives the focus to the first control.
+    /// Shows the fields. The first control gets the focus unless an override gives it to another.
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* /*dx*/) {}
     /// Ends the dialog if `UpdateData` succeeds.
@@ -52,5 +52,4 @@ private:
     UINT templateId_;
     HWND requestedParent_;
     std::optional<int> result_;
-    bool exchanging_ = false;
 };

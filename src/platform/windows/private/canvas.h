@@ -18,6 +18,8 @@ public:
     void EndDrawing();
     QColor GetBackground() const { return palette().color(backgroundRole()); }
 
+    void ShowOutline() { outlined_ = true; }
+
 protected:
     CWnd& Window() const { return native_.Owner(); }
 
@@ -28,5 +30,6 @@ private:
     NativeWindow& native_;
     std::shared_ptr<QImage> image_;  ///< Null until something is drawn.
     int openContexts_ = 0;
+    bool outlined_ = false;
     QTimer refresh_;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+struct ResourceTable;
+
+/// The library's own dialogs, bitmaps and strings.
+const ResourceTable& LibraryResources();
