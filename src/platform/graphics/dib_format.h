@@ -8,6 +8,8 @@
 
 // Device-independent bitmaps: the records of a BMP file, and its pixels in their stored forms.
 
+constexpr WORD kBitmapFileType = 0x4D42;  ///< "BM"
+
 constexpr DWORD BI_RGB = 0;
 constexpr DWORD BI_RLE8 = 1;
 constexpr DWORD BI_RLE4 = 2;

@@ -6,13 +6,30 @@
 #include <algorithm>
 
 #include "platform/base/path.h"
+#include "platform/graphics/dib_format.h"
 
 namespace {
+
+/// Qt reads a BMP file that is cut off without complaint, and leaves the missing rows unset.
+bool IsCutOffBitmap(QFile& file)
+{
+    struct {
+        BITMAPFILEHEADER file;
+        BITMAPINFOHEADER info;
+    } head{};
+    file.peek(reinterpret_cast<char*>(&head), sizeof head);
+    if (head.file.bfType != kBitmapFileType)
+        return false;
+    if (head.info.biCompression == BI_RGB)
+        head.info.biSizeImage = 0;  // Not every program gets it right.
+    const auto layout = DibLayout::Of(head.info);
+    return layout && qint64{head.file.bfOffBits} + layout->imageSize > file.size();
+}
 
 QImage Decode(const CString& path)
 {
     QFile file(QFile::decodeName(ToNativePath(path).c_str()));
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) || IsCutOffBitmap(file))
         return {};
     constexpr int kMaxMegabytes = CBitmap::kMaxPixels * 4 >> 20;
     QImageReader::setAllocationLimit(kMaxMegabytes);

@@ -1,5 +1,6 @@
 #include "platform/graphics/private/pdf_device.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -38,29 +39,37 @@ CPen WithoutMiter(const CPen& pen)
     return {(pen.Style() & ~PS_JOIN_MASK) | PS_JOIN_BEVEL, pen.Width(), pen.Color()};
 }
 
-/// Adds the arc as Bézier curves, which stray from it by 4 millionths of the radius at most.
+/// To an eighth of a unit. Writing and packing further digits would take most of the time.
+QPointF Shortened(QPointF point)
+{
+    return QPointF((point * 8).toPoint()) / 8;
+}
+
+/// Adds the arc as Bézier curves, which stray from it by no more than the rounding does.
 void AddCurves(QPainterPath& path, const EllipticArc& arc)
 {
     constexpr double kQuarterTurn = std::numbers::pi / 2;
-    const int count = TruncateToInt(std::ceil(arc.sweep / (kQuarterTurn / 2)));
+    constexpr double kLargestInQuarters = 500;
+    const bool small = std::max(arc.box.width(), arc.box.height()) <= kLargestInQuarters;
+    const int count = TruncateToInt(std::ceil(arc.sweep / kQuarterTurn * (small ? 1 : 3)));
     const double step = arc.sweep / count;
     const double handle = 4 * std::tan(step / 4) / 3;
     const auto tangent = [&](double angle) {
         return (arc.At(angle + kQuarterTurn) - arc.box.center()) * handle;
     };
-    path.moveTo(arc.At(arc.start));
+    path.moveTo(Shortened(arc.At(arc.start)));
     for (int i = 0; i < count; ++i) {
         const double from = arc.start + i * step;
         const double to = from + step;
-        path.cubicTo(arc.At(from) + tangent(from), arc.At(to) - tangent(to), arc.At(to));
+        path.cubicTo(Shortened(arc.At(from) + tangent(from)), Shortened(arc.At(to) - tangent(to)),
+                     Shortened(arc.At(to)));
     }
 }
 
-/// The page is seen with y flipped, so the diagonals change places.
 Qt::BrushStyle PatternOf(HatchStyle hatch)
 {
-    constexpr std::array kPatterns = {Qt::HorPattern,   Qt::VerPattern,   Qt::BDiagPattern,
-                                      Qt::FDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
+    constexpr std::array kPatterns = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
+                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
     return kPatterns.at(hatch);
 }
 

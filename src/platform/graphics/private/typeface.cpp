@@ -17,7 +17,10 @@ constexpr int kDialogEm = 12;  // 9 points at 96 pixels to the inch
 /// Larger text, and all text on paper, is this size scaled.
 constexpr int kReferenceEm = 256;
 
-/// The free faces that have the metrics of those that drawings name.
+/// The part of a stand-in's em square that lies above the baseline.
+constexpr double kStandInAscent = 0.88;
+
+/// The free faces that stand in for those that drawings name.
 QString StandInFor(const QString& name, bool fixedPitch)
 {
     static const std::map<QString, QString> standIns = {
@@ -46,19 +49,22 @@ Face LoadFace(const LOGFONT& request, int em, TextTarget target)
     QtApplication();
     const QString name = ToQString(request.lfFaceName);
     const QString standIn = StandInFor(name, request.lfPitchAndFamily & FIXED_PITCH);
-    QFont font(QFontDatabase::hasFamily(name) ? QStringList{name, standIn} : QStringList{standIn});
+    const bool installed = name != standIn && QFontDatabase::hasFamily(name);
+    QFont font(installed ? QStringList{name, standIn} : QStringList{standIn});
     font.setBold(request.lfWeight >= FW_BOLD);
     font.setKerning(false);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setPixelSize(kReferenceEm);
+    // In the faces that are stood in for, a line is exactly one em high.
     const QFontMetricsF designed(font);
+    const double ascent = installed ? designed.ascent() / kReferenceEm : kStandInAscent;
+    const double descent = installed ? designed.descent() / kReferenceEm : 1 - kStandInAscent;
 
     if (target == TextTarget::kScreen)
         font.setHintingPreference(QFont::PreferVerticalHinting);
     font.setPixelSize(em);
-    return {font, QFontMetricsF(font), designed.ascent() / kReferenceEm,
-            designed.descent() / kReferenceEm};
+    return {font, QFontMetricsF(font), ascent, descent};
 }
 
 const Face& FindFace(const LOGFONT& request, int em, TextTarget target)

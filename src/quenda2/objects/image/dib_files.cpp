@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr WORD kBitmapMark = 0x4D42;  // "BM"
 constexpr const char* kInvalidFile = "Invalid bitmap file";
 constexpr const char* kWriteError = "write error";
 
@@ -22,7 +21,7 @@ int Fail(const char* message)
 DWORD HeaderBlockSize(const BITMAPFILEHEADER& file)
 {
     const bool sound =
-        file.bfType == kBitmapMark && file.bfOffBits >= sizeof file + sizeof(BITMAPINFOHEADER);
+        file.bfType == kBitmapFileType && file.bfOffBits >= sizeof file + sizeof(BITMAPINFOHEADER);
     return sound ? file.bfOffBits - DWORD{sizeof file} : 0;
 }
 
@@ -127,7 +126,7 @@ bool CDib::Refer(MappedFile file)
 std::vector<BYTE> CDib::FileImage() const
 {
     const DWORD pixelOffset = sizeof(BITMAPFILEHEADER) + GetSizeHeader();
-    const BITMAPFILEHEADER fileHeader{kBitmapMark, pixelOffset + ImageSize, 0, 0, pixelOffset};
+    const BITMAPFILEHEADER fileHeader{kBitmapFileType, pixelOffset + ImageSize, 0, 0, pixelOffset};
     std::vector<BYTE> image(std::size_t{pixelOffset} + ImageSize);
     std::memcpy(image.data(), &fileHeader, sizeof fileHeader);
     std::ranges::copy(HeaderBlock(), image.begin() + sizeof fileHeader);

@@ -211,7 +211,6 @@ CStroke* CImageObject::Copy(const CDPoint* displacement) const
     copy->Scale = Scale;
     copy->GroupID = GroupID;
     copy->Snap = Snap;
-    copy->Spare1 = Spare1;
     copy->Spare2 = Spare2;
     copy->SpareText = SpareText;
     copy->Image = Image;
