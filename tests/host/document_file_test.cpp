@@ -1,6 +1,8 @@
 #include "host/files/document_file.h"
 
 #include "host/drawing_document.h"
+#include "quenda2/objects/image/image_object.h"
+#include "quenda2/objects/point_mark/point_mark.h"
 #include "support/conversion_test.h"
 #include "support/test_host.h"
 
@@ -50,6 +52,25 @@ TEST_F(DocumentFile, KeepsWhatDxfHasNoWordFor)
     EXPECT_THAT(reader.Document().PaperOrigin, IsAt(1, 2));
     EXPECT_THAT(reader.Document().RealOrigin, IsAt(-35000, 81000));
     EXPECT_EQ(reader.Document().Sheet.OriginY, -7);
+}
+
+TEST_F(DocumentFile, TellsWhatAnOldFormLeavesOut)
+{
+    for (const int version : {149, 150, 400, 599, 600}) {
+        host::Tally leftOut;
+        {
+            TestHost writer;
+            writer.SetVersion(version);
+            writer.Store().AddTail(new CPointMark);
+            writer.Store().AddTail(new CImageObject);
+            leftOut = host::StoreDocument(writer.Document(), folder.PathOf("old.qnd"));
+        }
+        TestHost reader;
+        host::Tally all = host::LoadDocument(reader.Document(), folder.PathOf("old.qnd")).taken;
+        for (const auto& [kind, count] : leftOut)
+            all[kind] += count;
+        EXPECT_EQ(all, (host::Tally{{"image", 1}, {"point mark", 1}})) << version;
+    }
 }
 
 TEST_F(DocumentFile, IsRefusedWhenCutOffOrForeign)

@@ -119,14 +119,29 @@ void Serialize(CArchive& ar, DrawingDocument& document)
     ar.Close();
 }
 
+/// Whether the library leaves objects of that kind out of that form.
+bool IsLeftOut(UINT kind, int version)
+{
+    if (kind == kKindImage)
+        return version >= kVersionBalloons && version < kVersionNewest;
+    return kind == kKindPointMark && version < kVersionFillsAndPointMarks;
+}
+
 }  // namespace
 
-void StoreDocument(DrawingDocument& document, const CString& path)
+Tally StoreDocument(DrawingDocument& document, const CString& path)
 {
     CFile file(path, CFile::modeCreate | CFile::modeWrite);
     CArchive ar(&file, CArchive::store, kBufferSize);
     Serialize(ar, document);
     file.Close();
+
+    Tally leftOut;
+    for (const CStroke* object : document.Store.StrokeList) {
+        if (IsLeftOut(object->GetStrokeType(), document.Version))
+            ++leftOut[KindNameOf(*object)];
+    }
+    return leftOut;
 }
 
 Report LoadDocument(DrawingDocument& document, const CString& path)

@@ -21,8 +21,8 @@ class DrawingDocument;
 constexpr int kLowestStoredVersion = 100;
 constexpr int kHighestStoredVersion = 999;
 
-/// Stores the document in the form of its `Version`.
-void StoreDocument(DrawingDocument& document, const CString& path);
+/// Stores the document in the form of its `Version`. Returns the objects that this form lacks.
+Tally StoreDocument(DrawingDocument& document, const CString& path);
 
 /// Loads a file into a new document, which takes its version, and reports the objects by kind. A
 /// file that is not whole and sound raises.

@@ -45,7 +45,7 @@ Tally Write(DrawingDocument& document, Format format, const CString& path, const
 {
     switch (format) {
         case Format::kDxf: return ExportDxf(document, path, progress);
-        case Format::kDocument: StoreDocument(document, path); return {};
+        case Format::kDocument: return StoreDocument(document, path);
         case Format::kPng: DrawToPng(document, path); return {};
         case Format::kPdf: PrintToPdf(document, path); return {};
         default: throw std::runtime_error("this kind of file cannot be written");

@@ -9,6 +9,7 @@
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/private/outline.h"
 #include "platform/graphics/private/qt_bridge.h"
+#include "platform/graphics/private/steps.h"
 #include "platform/graphics/private/typeface.h"
 
 namespace {
@@ -148,7 +149,7 @@ void PdfDevice::Line(const DrawingState& state, CPoint from, CPoint to)
 
 void PdfDevice::Polyline(const DrawingState& state, std::span<const CPoint> points)
 {
-    StrokePolyline(state.pen, ToQPolygon(points));
+    StrokePolyline(state.pen, WithoutSteps(points));
 }
 
 void PdfDevice::Polygon(const DrawingState& state, std::span<const CPoint> points)
