@@ -176,6 +176,16 @@ TEST_F(DxfTexts, ReadsBackWhatItWrote)
     EXPECT_NEAR(back.Angle, 1, 1e-8);
 }
 
+TEST_F(DxfTexts, KeepJapaneseFromImportThroughStorageToExport)
+{
+    CText imported;
+    Read(imported, "MTEXT", R"(40|1|1|{\fMS Gothic;日本}の表示 ①髙ｿ\U+80FD)"_sjis);
+    CText loaded;
+    LoadFromBytes(loaded, StoredBytes(imported));
+    Write(loaded);
+    EXPECT_EQ(RunEzdxf(database, "print(msp[0].dxf.text)"), "日本の表示 ①髙ｿ能\n");
+}
+
 TEST_F(DxfTexts, AddsAStyleOnceAndThenUpdatesIt)
 {
     const OdDbObjectId id = CText::addStyle(database, "KANJI", 0, 0.8, 3, 0, "txt", "bigfont",
