@@ -6,15 +6,14 @@
 
 #include "platform/graphics/private/qt_bridge.h"
 #include "platform/windows/document.h"
+#include "platform/windows/private/lasting.h"
 #include "platform/windows/private/message_loop.h"
 
 namespace {
 
 std::vector<CWinApp*>& Applications()
 {
-    // Never destroyed, since a static window may outlive any other static.
-    static auto& applications = *new std::vector<CWinApp*>;
-    return applications;
+    return Lasting<std::vector<CWinApp*>>();
 }
 
 QSettings OpenProfile(const CString& applicationName)

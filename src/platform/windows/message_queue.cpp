@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/windows/private/lasting.h"
 #include "platform/windows/private/message_loop.h"
 #include "platform/windows/private/native_window.h"
 
@@ -23,11 +24,9 @@ struct Queue {
     bool IsEmpty() const { return posted.empty() && invalid.empty(); }
 };
 
-// Never destroyed, since a static window may outlive any other static.
 Queue& TheQueue()
 {
-    static Queue& queue = *new Queue;
-    return queue;
+    return Lasting<Queue>();
 }
 
 /// The coarse clock is read in a few nanoseconds.

@@ -13,14 +13,13 @@
 #include "platform/graphics/device_context.h"
 #include "platform/graphics/private/qt_bridge.h"
 #include "platform/windows/owner_draw.h"
+#include "platform/windows/private/lasting.h"
 
 namespace {
 
-// Never destroyed, since a static window may outlive any other static.
 std::vector<NativeWindow*>& NativeWindows()
 {
-    static auto& windows = *new std::vector<NativeWindow*>;
-    return windows;
+    return Lasting<std::vector<NativeWindow*>>();
 }
 
 CFont DefaultFont()

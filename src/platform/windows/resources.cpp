@@ -3,14 +3,14 @@
 #include "platform/base/code_page.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/windows/application.h"
+#include "platform/windows/private/lasting.h"
 
 namespace {
 
 /// Newest first.
 std::vector<const CDynLinkLibrary*>& Links()
 {
-    static std::vector<const CDynLinkLibrary*> links;
-    return links;
+    return Lasting<std::vector<const CDynLinkLibrary*>>();
 }
 
 template <class Resource>

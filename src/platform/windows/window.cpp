@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "platform/windows/application.h"
+#include "platform/windows/private/lasting.h"
 #include "platform/windows/private/message_loop.h"
 #include "platform/windows/private/native_window.h"
 
@@ -11,11 +12,9 @@ IMPLEMENT_DYNAMIC(CWnd, CObject)
 
 namespace {
 
-// Never destroyed, since a static window may outlive any other static.
 std::unordered_map<HWND, CWnd*>& LivingWindows()
 {
-    static auto& windows = *new std::unordered_map<HWND, CWnd*>;
-    return windows;
+    return Lasting<std::unordered_map<HWND, CWnd*>>();
 }
 
 /// Handles are never used twice. They are even; the odd ones name other programs' windows.
