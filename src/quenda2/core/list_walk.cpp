@@ -1,6 +1,7 @@
 #include "quenda2/core/list_walk.h"
 
 #include <algorithm>
+#include <iterator>
 #include <unordered_set>
 
 #include "platform/windows/message_queue.h"
@@ -11,32 +12,33 @@ bool HasValidLayer(const CStroke& stroke)
     return 0 <= layer && layer < CMyObList::kLayerLimit;
 }
 
-bool IsSoundEntry(const CStroke* stroke)
-{
-    return CStroke::IsAlive(stroke) && HasValidLayer(*stroke);
-}
-
 ListWalk::ListWalk(const CMyObList& list) : list_(list), removals_(list.GetRemovalCount())
 {
-    strokes_.reserve(static_cast<std::size_t>(list.GetCount()));
-    for (CStroke* stroke : list)
-        strokes_.push_back(stroke);
+    entries_.reserve(static_cast<std::size_t>(list_.GetCount()));
+    std::copy(list_.begin(), list_.end(), std::back_inserter(entries_));
 }
 
 bool ListWalk::Advance()
 {
     if (list_.GetRemovalCount() != removals_)
         DropRemoved();
-    return ++passed_ <= strokes_.size();
+    return ++passed_ <= entries_.size();
+}
+
+CStroke* ListWalk::Current() const
+{
+    CObject* entry = entries_[passed_ - 1];
+    auto* stroke = CStroke::IsAlive(entry) ? static_cast<CStroke*>(entry) : nullptr;
+    return stroke && HasValidLayer(*stroke) ? stroke : nullptr;
 }
 
 void ListWalk::DropRemoved()
 {
-    const std::unordered_set<const CStroke*> present(list_.begin(), list_.end());
-    const auto ahead = strokes_.begin() + static_cast<std::ptrdiff_t>(passed_);
-    strokes_.erase(std::remove_if(ahead, strokes_.end(),
-                                  [&](const CStroke* stroke) { return !present.contains(stroke); }),
-                   strokes_.end());
+    const std::unordered_set<const CObject*> present(list_.begin(), list_.end());
+    const auto ahead = entries_.begin() + static_cast<std::ptrdiff_t>(passed_);
+    entries_.erase(std::remove_if(ahead, entries_.end(),
+                                  [&](const CObject* entry) { return !present.contains(entry); }),
+                   entries_.end());
     removals_ = list_.GetRemovalCount();
 }
 

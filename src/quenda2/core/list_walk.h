@@ -10,8 +10,6 @@
 // For the long walks over a list that keep the host alive by dispatching its messages.
 
 bool HasValidLayer(const CStroke& stroke);
-/// Whether the pointer leads to a live object on a valid layer. Any other makes its list corrupt.
-bool IsSoundEntry(const CStroke* stroke);
 
 /// Walks the objects that a list holds at the start, while the list may change in any way. It
 /// leaves out those that are removed before their turn.
@@ -21,13 +19,14 @@ public:
 
     /// Steps to the next object; false at the end.
     bool Advance();
-    CStroke* Current() const { return strokes_[passed_ - 1]; }
+    /// Null for an entry that makes the list corrupt: no live object, or one on no valid layer.
+    CStroke* Current() const;
 
 private:
     void DropRemoved();
 
-    const CMyObList& list_;
-    std::vector<CStroke*> strokes_;
+    const CObList& list_;
+    std::vector<CObject*> entries_;
     std::size_t passed_ = 0;
     std::uint64_t removals_;
 };

@@ -80,7 +80,7 @@ bool CMyObList::DrawObjects(CDC* dc, CWnd* view, const CDPoint* offset, int mode
     const WatchedWindows windows = ViewAndFrame(view);
     for (ListWalk walk(*this); walk.Advance();) {
         CStroke* stroke = walk.Current();
-        if (!IsSoundEntry(stroke)) {
+        if (!stroke) {
             RemoveAll();
             return false;
         }
@@ -109,11 +109,12 @@ bool CMyObList::FillObjects(CDC* dc, CWnd* view)
     canClose_ = 0;
     try {
         for (ListWalk walk(*this); walk.Advance();) {
-            if (!IsSoundEntry(walk.Current())) {
+            CStroke* stroke = walk.Current();
+            if (!stroke) {
                 RemoveAll();
                 return false;
             }
-            walk.Current()->Fill(dc, view);
+            stroke->Fill(dc, view);
         }
     } catch (...) {
         // The outlines are worth drawing without their fills.

@@ -42,7 +42,7 @@ bool CObjManage::CollectVisible(const CVect* box, const CLayerActivation* layers
     const unsigned rebuild = ++rebuilds_;
     for (ListWalk walk(StrokeList); walk.Advance();) {
         CStroke* stroke = walk.Current();
-        if (!IsSoundEntry(stroke) || (layers && stroke->GetStrokeType() == kKindNone)) {
+        if (!stroke || (layers && stroke->GetStrokeType() == kKindNone)) {
             RgnList.RemoveAll();
             return false;
         }

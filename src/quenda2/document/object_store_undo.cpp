@@ -36,12 +36,22 @@ int Move(CMyObList& from, CMyObList& to, Predicate matches)
     });
 }
 
+/// Removes the entries whose objects have been deleted, here or by the host.
+void ForgetDeleted(CObList& list)
+{
+    for (POSITION next = list.GetHeadPosition(); next;) {
+        POSITION at = next;
+        if (!CStroke::IsAlive(list.GetNext(next)))
+            list.RemoveAt(at);
+    }
+}
+
 /// Takes the objects that match out of the drawing and out of sight. Returns their number.
 template <class Predicate>
 int Retire(CObjManage& store, Predicate matches)
 {
-    store.RgnList.RemoveIf(
-        [&](const CStroke* stroke) { return !CStroke::IsAlive(stroke) || matches(*stroke); });
+    ForgetDeleted(store.RgnList);
+    store.RgnList.RemoveIf([&](const CStroke* stroke) { return matches(*stroke); });
     return Move(store.StrokeList, store.UndoList, matches);
 }
 
@@ -50,7 +60,7 @@ template <class Predicate>
 void Destroy(CObjManage& store, Predicate matches)
 {
     if (store.UndoList.DeleteIf(matches) > 0)
-        store.RgnList.RemoveIf([](const CStroke* stroke) { return !CStroke::IsAlive(stroke); });
+        ForgetDeleted(store.RgnList);
 }
 
 /// What the operation has deleted, in the order that it had in the drawing.
