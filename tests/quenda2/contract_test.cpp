@@ -24,6 +24,8 @@ struct Sample {
     bool (*isKeptAt)(int version) = [](int) { return true; };
     /// Millimetres by which the drawing may pass the extent, beyond the rounding to pixels.
     double overhang = 0;
+    /// Empty for a class whose copies do not take the name along.
+    const char* entityName = "sample";
 };
 
 void PrintTo(const Sample& sample, std::ostream* out)
@@ -58,6 +60,16 @@ Object PointMark()
     return mark;
 }
 
+Object Image()
+{
+    auto image = std::make_unique<CImageObject>();
+    image->Image.Create(2, 2, 24);
+    image->Image.SetPixel(1, 1, RGB(1, 2, 3));
+    image->SetLeftBottom({20, 30});
+    image->SetRightTop({70, 60});
+    return image;
+}
+
 const Sample kSamples[] = {
     {"Line", Zigzag<CLine>},
     {"Circle", []() -> Object { return std::make_unique<CArc>(&kCentre, 25); }},
@@ -78,6 +90,8 @@ const Sample kSamples[] = {
     {"TextOfTwoLines", [] { return Text("日本\r\nABCDE"_sjis, 2); }},
     {"EnclosedText", [] { return Text("\\t12", 0); }},
     {"PointMark", PointMark, [](int version) { return version >= kVersionFillsAndPointMarks; }},
+    {"Image", Image,
+     [](int version) { return version < kVersionBalloons || version >= kVersionNewest; }, 0, ""},
 };
 
 // Exact in binary, so that two ways of moving by it cannot round differently.
@@ -91,13 +105,14 @@ protected:
         object->SetProperty(kPropLineType, TestHost::kRed);
         object->SetProperty(kPropLayer, 3);
         object->SetProperty(kPropGroup, 7);
-        object->SetEntName("sample");
+        object->SetEntName(GetParam().entityName);
         object->GetMinMax();  // Derived data is now up to date.
     }
 
     std::vector<CPoint> PictureOf(CStroke& stroke)
     {
         RecordingDC dc;
+        stroke.Fill(&dc, host.View());
         stroke.Draw(&dc, host.View(), kDrawNormal, &kOrigin, 1);
         return dc.Points();
     }

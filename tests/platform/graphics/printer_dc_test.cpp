@@ -61,6 +61,22 @@ TEST_F(PrintedSheet, CountsTenthsOfAMillimetreFromTheCentreUpwards)
     EXPECT_EQ(page.width(), 1270);
 }
 
+TEST_F(PrintedSheet, SingleLinesMeetWithTheirCapsAndAPolylineWithItsJoin)
+{
+    const auto drawCorner = [&](int x, int cap) {
+        const ScopedSelection pen(&dc, CPen(PS_GEOMETRIC | PS_JOIN_MITER | cap, 40, kBlack));
+        dc.MoveTo(x - 100, 0);
+        dc.LineTo(x, 0);
+        dc.LineTo(x, -100);
+        dc.Polyline(std::vector<CPoint>{{x - 100, 200}, {x, 200}, {x, 100}});
+    };
+    drawCorner(0, PS_ENDCAP_SQUARE);
+    drawCorner(300, PS_ENDCAP_FLAT);
+    EXPECT_EQ(At(16, 16), Qt::black);
+    EXPECT_EQ(At(316, 16), Qt::white);
+    EXPECT_EQ(At(316, 216), Qt::black);
+}
+
 TEST_F(PrintedSheet, KeepsTheOrderOfLinesAndFills)
 {
     const ScopedSelection tools(&dc, CPen(PS_SOLID, 10, kBlack), CBrush(kRed));

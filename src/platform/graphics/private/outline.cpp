@@ -108,7 +108,7 @@ QPolygonF ToQPolygon(std::span<const CPoint> points)
     QPolygonF polygon;
     polygon.reserve(std::ssize(points) + 1);
     for (const CPoint point : points)
-        polygon.append(QPointF(point.x, point.y));
+        polygon.append(ToQPointF(point));
     return polygon;
 }
 

@@ -19,6 +19,11 @@ QPen ToQPen(const CPen& pen);
 /// The area outside which nothing that `pen` draws can show within `clip`.
 QRectF ReachOf(const CRect& clip, const CPen& pen);
 
+inline QPointF ToQPointF(CPoint point)
+{
+    return QPoint(point.x, point.y);
+}
+
 QPolygonF ToQPolygon(std::span<const CPoint> points);
 
 /// Adds the part of the segment that lies within `reach`, joined to the path if it starts at its

@@ -31,13 +31,16 @@ QRectF ToQRectF(const CRect& box)
     return QRectF(QPointF(box.left, box.top), QPointF(box.right, box.bottom)).normalized();
 }
 
-/// The pen for lines drawn one by one. Those that follow on each other are written as a polyline,
-/// which must not grow the points of a mitre.
-CPen WithoutMiter(const CPen& pen)
+/// Whether a line in `direction` would go on from the end of the path with a turn too slight to
+/// show.
+bool RunsOn(const QPainterPath& path, QPointF direction)
 {
-    if ((pen.Style() & PS_JOIN_MASK) != PS_JOIN_MITER)
-        return pen;
-    return {(pen.Style() & ~PS_JOIN_MASK) | PS_JOIN_BEVEL, pen.Width(), pen.Color()};
+    if (path.elementCount() < 2)
+        return false;
+    constexpr double kSlightestTurn = 0.25;  // as a slope
+    const QPointF last = path.currentPosition() - QPointF(path.elementAt(path.elementCount() - 2));
+    const double aside = std::abs(last.x() * direction.y() - last.y() * direction.x());
+    return aside < kSlightestTurn * QPointF::dotProduct(last, direction);
 }
 
 /// To an eighth of a unit. Writing and packing further digits would take most of the time.
@@ -143,8 +146,14 @@ CSize PdfDevice::TextExtent(const CFont& font, const CString& text) const
 
 void PdfDevice::Line(const DrawingState& state, CPoint from, CPoint to)
 {
-    if (UsePen(WithoutMiter(state.pen)))
-        AddSegment(strokes_, QPointF(from.x, from.y), QPointF(to.x, to.y), reach_);
+    if (!UsePen(state.pen) || from == to)
+        return;
+    // Each line has its own caps. The many of a curve are joined instead, which halves the file.
+    const QPointF start = ToQPointF(from);
+    const QPointF end = ToQPointF(to);
+    if (reach_.contains(start) && !RunsOn(strokes_, end - start))
+        strokes_.moveTo(start);
+    AddSegment(strokes_, start, end, reach_);
 }
 
 void PdfDevice::Polyline(const DrawingState& state, std::span<const CPoint> points)
@@ -184,8 +193,7 @@ void PdfDevice::Ellipse(const DrawingState& state, const CRect& box)
 
 void PdfDevice::Arc(const DrawingState& state, const CRect& box, CPoint start, CPoint end)
 {
-    StrokeArc(state.pen, EllipticArc::Between(ToQRectF(box), QPointF(start.x, start.y),
-                                              QPointF(end.x, end.y)));
+    StrokeArc(state.pen, EllipticArc::Between(ToQRectF(box), ToQPointF(start), ToQPointF(end)));
 }
 
 void PdfDevice::Fill(const DrawingState& state, const CRect& box)

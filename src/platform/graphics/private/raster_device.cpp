@@ -42,27 +42,22 @@ std::array<CPoint, 4> Corners(const CRect& box)
     return {box.TopLeft(), {box.right, box.top}, box.BottomRight(), {box.left, box.bottom}};
 }
 
-QPointF ToQPoint(CPoint point)
-{
-    return {1.0 * point.x, 1.0 * point.y};
-}
-
 /// The box of the line through the middle of the outermost pixels.
 QRectF RimOf(const CRect& box)
 {
-    return {ToQPoint(box.TopLeft()), ToQPoint(LastPixelInside(box).BottomRight())};
+    return {ToQPointF(box.TopLeft()), ToQPointF(LastPixelInside(box).BottomRight())};
 }
 
 /// Counter-clockwise on the page, where y runs down.
 class Sector {
 public:
     Sector(QPointF centre, CPoint start, CPoint end)
-        : centre_(centre), start_(ToQPoint(start) - centre), end_(ToQPoint(end) - centre)
+        : centre_(centre), start_(ToQPointF(start) - centre), end_(ToQPointF(end) - centre)
     {}
 
     bool Holds(CPoint point) const
     {
-        const QPointF ray = ToQPoint(point) - centre_;
+        const QPointF ray = ToQPointF(point) - centre_;
         const bool afterStart = Turn(start_, ray) >= 0;
         const bool beforeEnd = Turn(ray, end_) >= 0;
         return Turn(start_, end_) > 0 ? afterStart && beforeEnd : afterStart || beforeEnd;
@@ -194,7 +189,7 @@ void RasterDevice::Arc(const DrawingState& state, const CRect& box, CPoint start
     const QRectF rim = RimOf(ordered);
     if (!IsThin(state.pen)) {
         // With y down the angle rises clockwise, so from the end to the start.
-        StrokeWide(state, EllipticArc::Between(rim, ToQPoint(end), ToQPoint(start)));
+        StrokeWide(state, EllipticArc::Between(rim, ToQPointF(end), ToQPointF(start)));
         return;
     }
     const PixelPen pen(surface_->OpenPixels(), state);
@@ -265,7 +260,7 @@ void RasterDevice::Stroke(const DrawingState& state, std::span<const CPoint> poi
     } else if (IsWide(state.pen)) {
         QPolygonF outline = ToQPolygon(points);
         if (closed)
-            outline.append(ToQPoint(points.front()));
+            outline.append(ToQPointF(points.front()));
         StrokeWide(state, outline);
     }
 }
