@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
 constexpr std::size_t kLongestValue = 2048;
+/// A code of four digits and two line ends.
+constexpr std::size_t kLongestFrame = 8;
 
 using DigitBuffer = std::array<char, 32>;
 
@@ -18,6 +20,23 @@ template <class Number>
 std::string_view ToDigits(DigitBuffer& digits, Number value)
 {
     return {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr};
+}
+
+/// Right-aligned in three columns. Returns the end.
+char* PutCode(char* out, int code)
+{
+    if (code < 100)
+        *out++ = ' ';
+    if (code < 10)
+        *out++ = ' ';
+    return std::to_chars(out, out + 4, code).ptr;
+}
+
+char* PutLineEnd(char* out)
+{
+    *out++ = '\r';
+    *out++ = '\n';
+    return out;
 }
 
 std::string Escaped(std::string_view character)
@@ -34,21 +53,17 @@ std::string Escaped(std::string_view character)
 
 }  // namespace
 
+DxfOutput::DxfOutput(CFile& file) : file_(file), buffer_(kBufferSize) {}
+
 void DxfOutput::Word(int code, std::string_view word)
 {
-    // The code is right-aligned in three columns.
-    char line[] = "    \r\n";
-    char* start = line + 4;
-    do {
-        *--start = static_cast<char>('0' + code % 10);
-        code /= 10;
-    } while (code != 0);
-
-    buffer_.append(std::min(start, line + 1), std::end(line) - 1).append(word);
-    buffer_ += '\r';
-    buffer_ += '\n';
-    if (buffer_.size() >= kBufferSize)
+    word = word.substr(0, kLongestValue);
+    if (used_ + word.size() + kLongestFrame > buffer_.size())
         Drain();
+
+    char* out = PutCode(&buffer_[used_], code);
+    out = PutLineEnd(std::copy(word.begin(), word.end(), PutLineEnd(out)));
+    used_ = static_cast<std::size_t>(out - buffer_.data());
 }
 
 void DxfOutput::Text(int code, std::string_view text)
@@ -127,6 +142,6 @@ void DxfOutput::Finish()
 
 void DxfOutput::Drain()
 {
-    file_.Write(buffer_.data(), static_cast<UINT>(buffer_.size()));
-    buffer_.clear();
+    file_.Write(buffer_.data(), static_cast<UINT>(used_));
+    used_ = 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/drawing_db/entities.h"
 
@@ -15,7 +15,7 @@ public:
     using Handle = std::uint64_t;
     static constexpr Handle kNoOwner = 0;
 
-    explicit DxfOutput(CFile& file) : file_(file) {}
+    explicit DxfOutput(CFile& file);
 
     /// A keyword or a legal name, as it stands.
     void Word(int code, std::string_view word);
@@ -46,6 +46,7 @@ private:
     void Drain();
 
     CFile& file_;
-    std::string buffer_;
+    std::vector<char> buffer_;
+    std::size_t used_ = 0;
     Handle lastHandle_ = 0;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -8,7 +8,7 @@
 #include "platform/base/types.h"
 
 /// The nodes of a document in order, each an `XmlNodeType` with a name or a text. A map has
-/// millions of them, so their strings share one buffer.
+/// millions of them, so their strings share large blocks.
 class XmlNodeList {
 public:
     /// A node for writing only: a whole element, whose content is the node's value.
@@ -24,13 +24,16 @@ public:
 
 private:
     struct Node {
-        std::size_t start;  // of its text, which its value follows
-        UINT textSize;
         UINT type;
+        UINT block;
+        UINT start;  // of its text, which its value follows
+        UINT textSize;
+        UINT valueSize;
     };
 
-    bool Has(int index) const { return index >= 0 && index < GetCount(); }
+    const Node* NodeAt(int index) const;
+    std::string_view StringsOf(const Node& node) const;
 
-    std::vector<Node> nodes_;
-    std::string strings_;
+    std::deque<Node> nodes_;
+    std::vector<std::string> blocks_;
 };

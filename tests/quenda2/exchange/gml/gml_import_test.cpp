@@ -1,16 +1,24 @@
+#include <functional>
 #include <limits>
 
+#include "host/windowless_host.h"
 #include "platform/base/scoped_value.h"
+#include "platform/system/desktop.h"
+#include "platform/windows/application.h"
+#include "platform/windows/frame_window.h"
 #include "quenda2/core/contour_settings.h"
+#include "quenda2/core/host_link/view_messages.h"
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "quenda2/objects/line/line.h"
 #include "quenda2/objects/point_mark/point_mark.h"
 #include "quenda2/objects/text/text.h"
+#include "quenda2/resources/resource_ids.h"
 #include "support/gml_text.h"
 #include "support/matchers.h"
 #include "support/temporary_folder.h"
 #include "support/test_host.h"
+#include "support/user.h"
 
 namespace {
 
@@ -198,6 +206,62 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
     EXPECT_THAT(origin, IsAt(1, 2));
     EXPECT_EQ(ExportName(0), "LAYER1");
     EXPECT_EQ(ExportName(255), "LAYER256");
+}
+
+/// Runs a script in the middle of a load: each new object asks the view for its layer.
+class WatchingView : public host::DrawingView {
+public:
+    using DrawingView::DrawingView;
+
+    int objects = 0;
+    std::function<void()> onNewObject;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_GETPROPERTY && wParam == kPropLayer) {
+            ++objects;
+            onNewObject();
+        }
+        return DrawingView::WindowProc(message, wParam, lParam);
+    }
+};
+
+TEST(GmlImportUnderAWindow, StopsAtAClickOnCancelAndLeavesNothing)
+{
+    std::string contours;
+    for (int i = 0; i < 100; ++i)
+        contours += GmlContour(kHereAndThere, "10");
+    const TemporaryFolder folder;
+    CStringArray paths;
+    for (const char* name : {kFirstName, kSecondName})
+        paths.Add(folder.Write(name, GmlDataset(contours)));
+
+    host::WindowlessHost<WatchingView> application;
+    CFrameWnd main;
+    ASSERT_TRUE(main.Create("main"));
+    AfxGetApp()->m_pMainWnd = &main;
+    WatchingView& view = application.GetView();
+    view.onNewObject = [&] {
+        if (view.objects != 150)
+            return;
+        const CWnd* dialog = CWnd::FromHandle(GetLastActivePopup(main.m_hWnd));
+        ASSERT_NE(dialog, &main);
+        EXPECT_FALSE(main.IsWindowEnabled());
+        EXPECT_EQ(dialog->GetDlgItem(kProgressStatus)->GetWindowText(),
+                  "ファイルを変換中...\n"_sjis + kSecondName);
+        EXPECT_EQ(dialog->GetDlgItem(kProgressPercentage)->GetWindowText(), "40%");
+        user::Click(dialog->GetDlgItem(IDCANCEL));
+    };
+
+    OwnedList list;
+    CDPoint origin;
+    EXPECT_EQ(list->LoadGML_Multi(&paths, kZone9, &origin, 2500), 0);
+    // A contour has 15 nodes. The click came between the polls at nodes 600 and 800 of 1502.
+    EXPECT_EQ(view.objects, 153);
+    EXPECT_TRUE(list->IsEmpty());
+    EXPECT_TRUE(main.IsWindowEnabled());
+    EXPECT_EQ(GetLastActivePopup(main.m_hWnd), main.m_hWnd);
 }
 
 TEST(GmlImportWithoutAView, LoadsNoSetOfFiles)
