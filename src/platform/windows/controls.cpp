@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QStyle>
+#include <algorithm>
 
 #include "platform/windows/private/control_widgets.h"
 #include "platform/windows/private/native_window.h"
@@ -141,8 +142,13 @@ void CButton::OnLButtonUp(UINT /*flags*/, CPoint point)
 
 void CEdit::SetSel(int first, int end)
 {
-    if (auto* edit = WidgetOf<QLineEdit>(this))
-        edit->setSelection(first, (end < 0 ? static_cast<int>(edit->text().size()) : end) - first);
+    auto* edit = WidgetOf<QLineEdit>(this);
+    if (!edit)
+        return;
+    const int length = static_cast<int>(edit->text().size());
+    const int last = end < 0 ? length : std::min(end, length);
+    // Backwards, which keeps the start of the text in view.
+    edit->setSelection(last, std::clamp(first, 0, last) - last);
 }
 
 void CSliderCtrl::SetRange(int lower, int upper, BOOL /*redraw*/)

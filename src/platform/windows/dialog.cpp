@@ -61,6 +61,16 @@ void MakeTopLevel(DialogWidget& widget, const DialogTemplate& layout, const CWnd
     widget.move(area.center() - widget.rect().center());
 }
 
+/// So that typing replaces the text of the edit that starts with the focus.
+void SelectFirstEdit(const CWnd& dialog)
+{
+    CWnd* control = dialog.GetWindow(GW_CHILD);
+    while (control && (!control->IsWindowEnabled() || dynamic_cast<CStatic*>(control)))
+        control = control->GetWindow(GW_HWNDNEXT);
+    if (auto* edit = dynamic_cast<CEdit*>(control))
+        edit->SetSel(0, -1);
+}
+
 }  // namespace
 
 CDialog::CDialog(UINT templateId, CWnd* parent)
@@ -97,6 +107,8 @@ BOOL CDialog::CreateIndirect(const DialogTemplate& layout, CWnd* parent, DWORD k
         MakeTopLevel(widget, layout, parent);
     CreateControls(*this, layout.items);
     OnInitDialog();
+    if (kind == WS_POPUP)
+        SelectFirstEdit(*this);
     return IsCreated();
 }
 

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QStyle>
 
 #include "platform/windows/application.h"
 #include "platform/windows/private/command_action.h"
@@ -175,6 +176,8 @@ BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)
     if (auto* area = WidgetOf<QMdiArea>(client)) {
         auto& child =
             NativeWindow::Create<AsksBeforeClosing<QMdiSubWindow>>(*this, client, 0, WS_CHILD);
+        // Without an icon of its own it would show the toolkit's logo.
+        child.setWindowIcon(child.style()->standardIcon(QStyle::SP_FileIcon));
         child.setParent(nullptr);
         area->addSubWindow(&child);
         child.resize(area->size() * 3 / 4);

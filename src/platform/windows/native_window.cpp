@@ -27,6 +27,13 @@ CFont DefaultFont()
     return MakeInterfaceFont("ＭＳ Ｐゴシック"_sjis, 9);
 }
 
+/// Qt would scroll a long number to its last digits.
+void ShowFromStart(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
 }  // namespace
 
 void StartWidgets()
@@ -107,7 +114,7 @@ QString NativeWindow::GetText() const
 void NativeWindow::SetText(const QString& text) const
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget_))
-        edit->setText(text);
+        ShowFromStart(*edit, text);
     else if (auto* label = qobject_cast<QLabel*>(widget_))
         label->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(widget_))

@@ -176,6 +176,15 @@ TEST_F(PlatformDialog, RefusesBadValuesAndStaysOpen)
     EXPECT_EQ(result, IDCANCEL);
 }
 
+TEST_F(PlatformDialog, StartsWithItsFirstEditReadyToBeTypedOver)
+{
+    user::RunModal(form, [&] {
+        user::PressKey(&form, "7");
+        user::PressKey(&form, "Return");
+    });
+    EXPECT_EQ(form.length, 7);
+}
+
 TEST_F(PlatformDialog, DoesNotCheckADisabledControl)
 {
     form.count = 0;

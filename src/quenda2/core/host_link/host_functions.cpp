@@ -83,11 +83,10 @@ void DoEventsVC()
     DispatchWaitingMessages();
 }
 
-int SpritString(CStringArray* out, const CString* src, const CString& sep)
+int SpritString(CStringArray* out, const CString* src, const CString& separator)
 {
     // A copy, since the source may be one of the strings that `out` is about to lose.
     const CString text = *src;
-    const CString separator = sep;
     out->RemoveAll();
     int start = 0;
     while (!separator.IsEmpty()) {

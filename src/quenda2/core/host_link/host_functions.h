@@ -36,4 +36,4 @@ QUENDA2_API void DoEventsVC();
 /// Replaces `out` by the pieces of `src` between the separators, each without trailing line feeds,
 /// and returns their number. An empty last piece is dropped. Only the first character of a longer
 /// separator is left out; the rest begins the next piece.
-QUENDA2_API int SpritString(CStringArray* out, const CString* src, const CString& sep);
+QUENDA2_API int SpritString(CStringArray* out, const CString* src, const CString& separator);
