@@ -2,6 +2,9 @@
 
 // The whole exported interface of the library.
 
+#include "quenda2/annotations/leaders/balloon_leader.h"
+#include "quenda2/annotations/leaders/circle_leader.h"
+#include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/core/combo_entry.h"
 #include "quenda2/core/contour_settings.h"
 #include "quenda2/core/document_version.h"
