@@ -2,6 +2,13 @@
 
 // The whole exported interface of the library.
 
+#include "quenda2/annotations/dimensions/angle_dimension.h"
+#include "quenda2/annotations/dimensions/arc_dimension.h"
+#include "quenda2/annotations/dimensions/dimension.h"
+#include "quenda2/annotations/dimensions/linear_dimension.h"
+#include "quenda2/annotations/dimensions/path_dimension.h"
+#include "quenda2/annotations/dimensions/radius_dimension.h"
+#include "quenda2/annotations/end_mark.h"
 #include "quenda2/annotations/leaders/balloon_leader.h"
 #include "quenda2/annotations/leaders/circle_leader.h"
 #include "quenda2/annotations/leaders/leader.h"

@@ -204,6 +204,8 @@ protected:
                    double angle) const;
     /// Whether the barbs of `mark` open against the direction of the dimension line.
     bool OpensBackwards(const CMarkPoint* mark) const;
+    /// The text, unless there is none to be seen.
+    CText* ShownText() const;
     /// Gives the dimension a new start mark with the second line type of the current view.
     void ReplaceStartMark(int type);
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "quenda2/annotations/dimensions/dimension.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/curve/closed_spline.h"
@@ -60,6 +61,13 @@ std::unique_ptr<CStroke> ReadSpline(const Entity& entity)
     return spline;
 }
 
+std::unique_ptr<CStroke> ReadDimension(const Entity& entity)
+{
+    int kind = kDxfNoDimension;
+    return std::unique_ptr<CStroke>(
+        CSizeObj::GetSizeObjFromDxf(entity.file, entity.tables, entity.keyword, kind));
+}
+
 struct Reader {
     std::string_view keyword;
     std::unique_ptr<CStroke> (*read)(const Entity&);
@@ -67,10 +75,10 @@ struct Reader {
 
 // MLINE is not here: its reader keeps nothing, and stops inside the entity.
 constexpr Reader kReaders[] = {
-    {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline}, {"SOLID", ReadAs<CLine>},
-    {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},   {"ARC", ReadAs<CArc>},
-    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},     {"TEXT", ReadAs<CText>},
-    {"MTEXT", ReadAs<CText>},
+    {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline},   {"SOLID", ReadAs<CLine>},
+    {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},     {"ARC", ReadAs<CArc>},
+    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},       {"TEXT", ReadAs<CText>},
+    {"MTEXT", ReadAs<CText>},      {"DIMENSION", ReadDimension},
 };
 
 }  // namespace

@@ -1,0 +1,175 @@
+// The DIMENSION entity.
+
+#include <memory>
+#include <optional>
+
+#include "quenda2/annotations/dimensions/angle_dimension.h"
+#include "quenda2/annotations/dimensions/linear_dimension.h"
+#include "quenda2/exchange/dxf/group_reader.h"
+
+namespace {
+
+enum DimensionGroup : int { kFifthPoint = 14, kSixthPoint, kSeventhPoint, kRotation = 50 };
+
+/// The low five bits of the flags.
+enum DimensionType : int {
+    kRotated,
+    kAligned,
+    kTwoLineAngle,
+    kDiameter,
+    kRadius,
+    kThreePointAngle
+};
+constexpr int kTypeCount = 32;
+
+/// In a value text, this stands for the measured value.
+constexpr char kMeasuredValue[] = "<>";
+
+/// The groups of one entity. What a point means depends on the type, so each has its group's name.
+struct DimensionGroups {
+    int type = kRotated;
+    CDPoint p10, textMiddle, p13, p14, p15, p16;
+    std::optional<double> rotation;
+    CString text;
+    CString layer;
+
+    void Take(const dxf::GroupReader& group)
+    {
+        if (group.TakePoint(dxf::kFirstPoint, p10) ||
+            group.TakePoint(dxf::kSecondPoint, textMiddle) ||
+            group.TakePoint(dxf::kFourthPoint, p13) || group.TakePoint(kFifthPoint, p14) ||
+            group.TakePoint(kSixthPoint, p15) || group.TakePoint(kSeventhPoint, p16))
+            return;
+        switch (group.Code()) {
+            case dxf::kText: text = CText::GetDxfString(&group.Text(), ""); break;
+            case dxf::kLayerName: layer = group.Text(); break;
+            case dxf::kFlags: type = group.Int() % kTypeCount; break;
+            case kRotation: rotation = group.Angle(); break;
+            default: break;
+        }
+    }
+};
+
+/// The dimension line, from abreast of group 14 to abreast of group 13.
+CVect LinearDimensionLine(const DimensionGroups& groups)
+{
+    const CDPoint& onLine = groups.p10;
+    const CDPoint along =
+        groups.type == kRotated ? UnitVector(groups.rotation.value_or(0)) : groups.p14 - groups.p13;
+    const CDPoint further = onLine + along;
+
+    // Group 10 plumb or level with group 14 shows the extension line, and so the direction. That is
+    // unless the dimension line itself is said to pass through both.
+    const bool passesThrough = groups.type == kRotated && groups.rotation &&
+                               GetDistLP(&onLine, &further, &groups.p14) < kPointTolerance;
+    if (!passesThrough && onLine.x == groups.p14.x)
+        return {onLine, {groups.p13.x, onLine.y}};
+    if (!passesThrough && onLine.y == groups.p14.y)
+        return {onLine, {onLine.x, groups.p13.y}};
+
+    CVect line;
+    CrossLP(&onLine, &further, &groups.p14, line.StartPoint);
+    CrossLP(&onLine, &further, &groups.p13, line.EndPoint);
+    return line;
+}
+
+std::unique_ptr<CSizeObj> MakeLinear(const DimensionGroups& groups)
+{
+    auto dimension = std::make_unique<CSizeLine>();
+    const CVect line = LinearDimensionLine(groups);
+    dimension->SizeS = line.StartPoint;
+    dimension->SizeE = line.EndPoint;
+    dimension->SubS = groups.p14;
+    dimension->SubE = groups.p13;
+    return dimension;
+}
+
+std::unique_ptr<CSizeObj> MakeRadial(const DimensionGroups& groups)
+{
+    auto dimension = std::make_unique<CSizeRadius>();
+    dimension->SizeS = groups.p10;
+    dimension->SizeE = groups.p15;
+    if (groups.type == kDiameter) {
+        // Retyping keeps the angle, and the centre mark has none.
+        dimension->MarkS->ChangeMarkType(CSizeObj::defMarkSType);
+        dimension->MarkS->MarkAngle = CMarkPoint(CSizeObj::defMarkSType).MarkAngle;
+    }
+    return dimension;
+}
+
+std::unique_ptr<CSizeObj> MakeAngular(const CDPoint& vertex, const CDPoint& onFirstRay,
+                                      const CDPoint& onSecondRay, const CDPoint& onArc)
+{
+    auto dimension = std::make_unique<CSizeAngle>();
+    dimension->SubS = onFirstRay;
+    dimension->SubE = onSecondRay;
+    CArc* arc = dimension->SizeArc;
+    arc->Ori = vertex;
+    arc->AngleS = MyAtan(&vertex, &onFirstRay);
+    arc->AngleE = MyAtan(&vertex, &onSecondRay);
+    dimension->SetRad(Hypot(vertex, onArc), arc);
+    return dimension;
+}
+
+/// Null for parallel lines, which have no vertex.
+std::unique_ptr<CSizeObj> MakeTwoLineAngular(const DimensionGroups& groups)
+{
+    CDPoint vertex;
+    if (CrossLL(0, &groups.p10, &groups.p15, &groups.p14, &groups.p13, vertex) == kParallel)
+        return nullptr;
+    // A line that ends at the vertex shows its direction by its other end.
+    return MakeAngular(vertex, groups.p14 == vertex ? groups.p13 : groups.p14,
+                       groups.p10 == vertex ? groups.p15 : groups.p10, groups.p16);
+}
+
+std::unique_ptr<CSizeObj> MakeDimension(const DimensionGroups& groups)
+{
+    switch (groups.type) {
+        case kRotated:
+        case kAligned: return MakeLinear(groups);
+        case kTwoLineAngle: return MakeTwoLineAngular(groups);
+        case kDiameter:
+        case kRadius: return MakeRadial(groups);
+        case kThreePointAngle: return MakeAngular(groups.p15, groups.p13, groups.p14, groups.p10);
+        default: return nullptr;
+    }
+}
+
+void TakeText(CSizeObj& dimension, const DimensionGroups& groups)
+{
+    CString text = groups.text.IsEmpty() ? CString(kMeasuredValue) : groups.text;
+    dimension.SetIsAuto(text == kMeasuredValue);
+    text.Replace(kMeasuredValue, dimension.GetScaleStr().GetString());
+    dimension.SizeText->SetString(text);
+    dimension.SizeText->SetOrg(groups.textMiddle);
+}
+
+int DxfKindOf(const CSizeObj& dimension)
+{
+    switch (dimension.GetSizeType()) {
+        case kDimensionRadius: return kDxfRadial;
+        case kDimensionLinear: return kDxfLinear;
+        default: return kDxfAngular;
+    }
+}
+
+}  // namespace
+
+CSizeObj* CSizeObj::GetSizeObjFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword,
+                                      int& kind)
+{
+    kind = kDxfNoDimension;
+    CStroke newObject;
+    newObject.SetProperty();
+    DimensionGroups groups;
+    for (dxf::GroupReader group(file, keyword, newObject.GetScale()); group.NextOfEntity();)
+        groups.Take(group);
+
+    std::unique_ptr<CSizeObj> dimension = MakeDimension(groups);
+    if (!dimension)
+        return nullptr;
+    TakeText(*dimension, groups);
+    dimension->SetDxfLayer(tables, groups.layer);
+    kind = DxfKindOf(*dimension);
+    return dimension.release();
+}
