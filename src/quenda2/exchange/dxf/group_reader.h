@@ -20,6 +20,7 @@ enum GroupCode : int {
     kFourthPoint = 13,
     kColour = 62,
     kFlags = 70,
+    kEmbeddedObject = 101,  ///< Starts an object of its own, which lasts to the entity's end.
     kLineWeight = 370,
 };
 
@@ -60,8 +61,14 @@ public:
         return false;
     }
 
-    /// Reads a group. False when it is the next keyword, and at the end of the file.
-    bool NextOfEntity() { return Next() && code_ != kKeyword; }
+    /// Reads a group. False when it is the next keyword, and at the end of the file. It passes over
+    /// an embedded object, whose groups have the codes of the entity's but other meanings.
+    bool NextOfEntity()
+    {
+        if (Next() && code_ == kEmbeddedObject)
+            SkipEntity();
+        return IsInEntity();
+    }
 
     /// Passes over what is left of the entity.
     void SkipEntity()
