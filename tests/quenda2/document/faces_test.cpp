@@ -11,7 +11,7 @@ namespace {
 std::vector<double> FaceAreasOf(const std::vector<Path>& paths)
 {
     const OwnedList faces;
-    MakePolygon(LinesOf(paths).get(), 0, faces.get());
+    MakePolygon(ListOfLines(paths).get(), 0, faces.get());
     return AreasOf(faces);
 }
 

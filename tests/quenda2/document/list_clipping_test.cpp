@@ -48,7 +48,7 @@ TEST(Clipping, KeepsWhatLiesInsideOrOnTheBoundary)
         {"a dot", {{3, 3}, {3, 3}}, 1, 0},
     };
     for (const auto& c : cases) {
-        const OwnedList kept = Clipped(LinesOf({c.path}), Rectangle(0, 0, 10, 10));
+        const OwnedList kept = Clipped(ListOfLines({c.path}), Rectangle(0, 0, 10, 10));
         EXPECT_EQ(kept->GetCount(), c.pieces) << c.name;
         EXPECT_NEAR(TotalLength(kept), c.length, kTolerance) << c.name;
     }
@@ -72,7 +72,7 @@ TEST(Clipping, KeepsTheInsidePartsOfCirclesAndEllipses)
 
 TEST(Clipping, CopiesWholeWhatCannotBeCutAndChangesNoSource)
 {
-    OwnedList strokes = LinesOf({{{5, 1}, {20, 1}}});
+    OwnedList strokes = ListOfLines({{{5, 1}, {20, 1}}});
     for (const CDPoint& p : {CDPoint(9.9, 1), CDPoint(1, 9)})
         strokes.Add(std::make_unique<CPointMark>())->SetPoint(0, &p);
     const std::string before = StoredBytes(*strokes);

@@ -5,12 +5,9 @@
 #include <vector>
 
 #include "quenda2/core/geometry/point_math.h"
-#include "quenda2/core/object_list.h"
-#include "quenda2/objects/line/line.h"
+#include "support/polylines.h"
 
 namespace samples {
-
-using Path = std::vector<CDPoint>;
 
 /// How far an area or a length may lie from the judge's, in every case.
 constexpr double kTolerance = 0.002;
@@ -24,22 +21,6 @@ inline Path Reversed(Path path)
 {
     std::ranges::reverse(path);
     return path;
-}
-
-inline std::unique_ptr<CLine> LineOf(const Path& path)
-{
-    auto line = std::make_unique<CLine>();
-    for (const CDPoint& p : path)
-        line->AddPt(p);
-    return line;
-}
-
-inline OwnedList LinesOf(const std::vector<Path>& paths)
-{
-    OwnedList lines;
-    for (const Path& path : paths)
-        lines.Add(LineOf(path));
-    return lines;
 }
 
 inline const CLine& AsLine(const CStroke* stroke)

@@ -1,0 +1,91 @@
+#include <numeric>
+
+#include "quenda2/document/sample_shapes.h"
+#include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/ellipse/ellipse.h"
+#include "support/geos.h"
+#include "support/matchers.h"
+
+using namespace samples;
+
+namespace {
+
+constexpr int kCommonPart = 0;
+constexpr int kUnion = 1;
+
+double TotalArea(const OwnedList& outlines)
+{
+    const std::vector<double> areas = AreasOf(outlines);
+    return std::accumulate(areas.begin(), areas.end(), 0.0);
+}
+
+TEST(Boolean, GivesClosedOutlinesWithHolesRunningClockwise)
+{
+    const Path square = Rectangle(0, 0, 10, 10);
+    const struct {
+        const char* name;
+        std::vector<Path> shapes;
+        std::vector<double> united, common;
+    } cases[] = {
+        {"overlapping", {square, Reversed(Rectangle(5, 5, 15, 15))}, {175}, {25}},
+        {"overlapping edges", {square, Rectangle(5, 0, 15, 10)}, {150}, {50}},
+        {"a shared wall", {square, Rectangle(10, 2, 12, 4)}, {104}, {}},
+        {"a shared corner", {square, Rectangle(10, 10, 12, 12)}, {4, 100}, {}},
+        {"equal", {square, Reversed(square)}, {100}, {100}},
+        {"nested", {Rectangle(2, 2, 4, 4), square, Rectangle(1, 1, 5, 5)}, {100}, {4}},
+        {"round a court",
+         {{{0, 0}, {9, 0}, {9, 3}, {3, 3}, {3, 9}, {0, 9}, {0, 0}},
+          {{9, 9}, {0, 9}, {0, 6}, {6, 6}, {6, 0}, {9, 0}, {9, 9}}},
+         {-9, 81},
+         {9, 9}},
+        {"with an open line", {square, {{-5, 5}, {15, 5}, {15, 20}, {0, 20}}}, {100}, {100}},
+        {"nothing", {}, {}, {}},
+    };
+    for (const auto& c : cases) {
+        const OwnedList shapes = ListOfLines(c.shapes);
+        EXPECT_EQ(AreasOf(OwnedList(shapes->MakeBoolList(kUnion))), c.united) << c.name;
+        EXPECT_EQ(AreasOf(OwnedList(shapes->MakeBoolList(kCommonPart))), c.common) << c.name;
+    }
+}
+
+TEST(Boolean, TakesCirclesAndEllipsesAsShapesAndKeepsTheFirstOnesProperties)
+{
+    OwnedList shapes;
+    shapes.Add(std::make_unique<CArc>(&kOrigin, 2))->SetProperty(kPropLayer, 7);
+    shapes.Add(std::make_unique<CEllipse>(&kOrigin, 0, 0, 0, kTwoPi, 3, 1));
+    shapes.Add(LineOf(Rectangle(0, 0, 5, 5)));
+    const OwnedList common(shapes->MakeBoolList(kCommonPart));
+    ASSERT_EQ(common->GetCount(), 1);
+    // A sector of the circle up to the crossing (x, y), and one of the ellipse from there on.
+    const double x = std::sqrt(27.0 / 8);
+    const double y = std::sqrt(5.0 / 8);
+    EXPECT_NEAR(TotalArea(common), 2 * std::atan2(y, x) + 1.5 * std::asin(x / 3), kTolerance);
+    EXPECT_EQ(common->GetFirstStroke()->GetProperty(kPropLayer), 7);
+}
+
+TEST(Boolean, AgreesWithTheJudgeOnRandomPlans)
+{
+    for (unsigned seed = 0; seed < 600; ++seed) {
+        Dice dice(seed);
+        OwnedList shapes;
+        std::vector<geos::Geometry> polygons;
+        for (int i = dice.Number(2, seed % 3 ? 3 : 12); i > 0; --i)
+            polygons.push_back(geos::Polygon(*shapes.Add(LineOf(dice.Shape()))));
+
+        geos::Geometry common = geos::Union(polygons[0]);
+        for (const geos::Geometry& polygon : polygons) {
+            if (geos::Area(common) > 0)
+                common = geos::Intersection(common, polygon);
+        }
+        ASSERT_NEAR(TotalArea(OwnedList(shapes->MakeBoolList(kCommonPart))), geos::Area(common),
+                    kTolerance)
+            << "seed " << seed;
+
+        const geos::Geometry united = geos::Union(geos::Collection(std::move(polygons)));
+        const OwnedList outlines(shapes->MakeBoolList(kUnion));
+        ASSERT_NEAR(TotalArea(outlines), geos::Area(united), kTolerance) << "seed " << seed;
+        ASSERT_NEAR(TotalLength(outlines), geos::Length(united), kTolerance) << "seed " << seed;
+    }
+}
+
+}  // namespace
