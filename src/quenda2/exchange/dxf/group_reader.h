@@ -73,7 +73,7 @@ public:
     /// Passes over what is left of the entity.
     void SkipEntity()
     {
-        while (NextOfEntity()) {
+        while (Next() && IsInEntity()) {
         }
     }
 
@@ -102,6 +102,8 @@ public:
 
 private:
     static constexpr int kEndOfFile = std::numeric_limits<int>::min();
+
+    bool IsInEntity() const { return code_ != kKeyword && code_ != kEndOfFile; }
 
     CStdioFile* file_;
     CString& value_;

@@ -55,6 +55,12 @@ TEST_F(LineDxf, ReadsTheVerticesOfEachEntityAndStopsAtTheNext)
     } cases[] = {
         {"line", "LINE", " 10|1.5| 20|2|30|9|11|-3|21|4e1|0|ARC", 1, {{15, 20}, {-30, 400}}, "ARC"},
         {"no numbers", "LINE", "10|abc|11|nan|21|1|0|ARC", 1, {{0, 0}, {0, 10}}, "ARC"},
+        {"embedded object",
+         "LINE",
+         "11|1|101|Embedded Object|11|7|0|ARC",
+         1,
+         {{0, 0}, {10, 0}},
+         "ARC"},
         {"cut off", "LINE", "10|1|8|LINE|20", 1, {{10, 0}, {0, 0}}, ""},
         {"open", "POLYLINE", "10|7|20|7|70|128|" + triangle, 2, open, "SEQEND"},
         {"closed", "POLYLINE", "100|AcDb2dPolyline|70|1|" + triangle, 2, closed, "SEQEND"},
