@@ -2,6 +2,9 @@
 
 // The whole exported interface of the library.
 
+#include "platform/base/archive.h"
+#include "platform/graphics/device_context.h"
+#include "platform/windows/view.h"
 #include "quenda2/annotations/dimensions/angle_dimension.h"
 #include "quenda2/annotations/dimensions/arc_dimension.h"
 #include "quenda2/annotations/dimensions/dimension.h"
