@@ -9,6 +9,7 @@
 #include "quenda2/quenda2.h"
 #include "support/matchers.h"
 #include "support/recording_dc.h"
+#include "support/sample_dimensions.h"
 #include "support/stored_bytes.h"
 #include "support/test_host.h"
 
@@ -70,6 +71,13 @@ Object Image()
     return image;
 }
 
+/// The extent of a dimension leaves out its marks.
+Sample Dimension(const char* name, Object (*make)())
+{
+    constexpr double kBarbSpread = 0.5;
+    return {.name = name, .make = make, .overhang = kBarbSpread};
+}
+
 const Sample kSamples[] = {
     {"Line", Zigzag<CLine>},
     {"Circle", []() -> Object { return std::make_unique<CArc>(&kCentre, 25); }},
@@ -92,6 +100,11 @@ const Sample kSamples[] = {
     {"PointMark", PointMark, [](int version) { return version >= kVersionFillsAndPointMarks; }},
     {"Image", Image,
      [](int version) { return version < kVersionBalloons || version >= kVersionNewest; }, 0, ""},
+    Dimension("RadiusDimension", []() -> Object { return SampleRadius(); }),
+    Dimension("LinearDimension", []() -> Object { return SampleLinear(); }),
+    Dimension("PathDimension", []() -> Object { return SamplePath(); }),
+    Dimension("ArcDimension", []() -> Object { return SampleArc(); }),
+    Dimension("AngleDimension", []() -> Object { return SampleAngle(); }),
 };
 
 // Exact in binary, so that two ways of moving by it cannot round differently.
