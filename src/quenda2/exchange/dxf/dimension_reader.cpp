@@ -1,5 +1,6 @@
 // The DIMENSION entity.
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -50,13 +51,20 @@ struct DimensionGroups {
     }
 };
 
+/// All but vertical counts as vertical, or the text would be turned round by a rounding error.
+CDPoint LinearDirection(const DimensionGroups& groups)
+{
+    constexpr double kVerticalTolerance = 1e-8;
+    const CDPoint along = UnitVector(groups.type == kRotated ? groups.rotation.value_or(0)
+                                                             : MyAtan(&groups.p13, &groups.p14));
+    return std::abs(along.x) < kVerticalTolerance ? CDPoint(0, 1) : along;
+}
+
 /// The dimension line, from abreast of group 14 to abreast of group 13.
 CVect LinearDimensionLine(const DimensionGroups& groups)
 {
     const CDPoint& onLine = groups.p10;
-    const CDPoint along =
-        groups.type == kRotated ? UnitVector(groups.rotation.value_or(0)) : groups.p14 - groups.p13;
-    const CDPoint further = onLine + along;
+    const CDPoint further = onLine + LinearDirection(groups);
 
     // Group 10 plumb or level with group 14 shows the extension line, and so the direction. That is
     // unless the dimension line itself is said to pass through both.

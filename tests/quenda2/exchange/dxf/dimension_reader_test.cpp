@@ -76,6 +76,15 @@ TEST_F(DimensionReader, FindsTheEndsOfALinearDimension)
     }
 }
 
+TEST_F(DimensionReader, WritesAVerticalValueFromBottomToTop)
+{
+    for (const char* ends : {"23|0|24|4", "23|4|24|0"}) {
+        const auto linear = Read(CString("70|0|50|90|10|-1|20|2|") + ends);
+        linear->GetMinMax();
+        EXPECT_NEAR(linear->SizeText->Angle, kHalfPi, 1e-6) << ends;
+    }
+}
+
 TEST_F(DimensionReader, PutsTheMeasuredValueWhereTheTextAsksForIt)
 {
     const struct {
