@@ -58,6 +58,7 @@
 #include "quenda2/objects/text/text_strings.h"
 #include "quenda2/progress/progress_dialog.h"
 #include "quenda2/resources/host_resource_ids.h"
+#include "quenda2/ui/bars/line_type_tool_bar.h"
 #include "quenda2/ui/bars/point_tool_bar.h"
 #include "quenda2/ui/bars/scale_array.h"
 #include "quenda2/ui/bars/scale_tool_bar.h"

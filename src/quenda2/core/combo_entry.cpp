@@ -37,6 +37,7 @@ int CCombo1Info::TranseCaption()
 int CCombo1Info::TranseCaption2()
 {
     constexpr double kLeastDenominator = 0.99;
+    constexpr double kFirstBeyondInt = 2147483648.0;
     const std::string_view text = Caption.Trim().View();
     if (PrefixMadeOf(text, "0123456789:").empty())
         return 0;
@@ -45,7 +46,7 @@ int CCombo1Info::TranseCaption2()
     const bool hasColon = colon != std::string_view::npos;
     Kind = hasColon ? ParseInt(text.substr(0, colon)) : kScaleKind;
     Value = ParseDouble(hasColon ? text.substr(colon + 1) : text);
-    if (Kind != kScaleKind || Value <= kLeastDenominator)
+    if (Kind != kScaleKind || Value <= kLeastDenominator || Value >= kFirstBeyondInt)
         return 0;
     Caption.Format("1:%d", TruncateToInt(Value));
     return 1;

@@ -58,7 +58,7 @@ CDPoint PointFromNearerEnd(const CVect& segment, double distance, const CDPoint&
 
 CDPoint PointByMode(const Pick& pick, const CCombo1Info& mode, const CDPoint& p)
 {
-    if (mode.Kind == kPickDivision) {
+    if (mode.Kind == kPickDivision && mode.Value >= 1) {
         const CStroke* target = pick.segment ? &*pick.segment : pick.stroke;
         return target->BunkatuP(mode.Value, &pick.point);
     }

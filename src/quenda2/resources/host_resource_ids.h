@@ -5,6 +5,9 @@
 // The resources that the library expects of its host, and their controls.
 
 constexpr UINT kSettingsCaptionString = 103;
+// The captions of the progress dialog.
+constexpr UINT kBooleanProgressString = 130;
+constexpr UINT kHatchProgressString = 131;
 
 // The tool-bar buttons that combos take the place of. Each combo notifies under the same number.
 constexpr UINT kPointModeCombo = 32804;

@@ -11,16 +11,20 @@ TEST(ComboEntry, ReadsAPointModeFromItsCaption)
         int result, kind;
         double value;
     } cases[] = {
-        {" /3 ", 1, kPickDivision, 3},     {"-25mm", 1, kPickDistance, -25},
-        {"1.5m", 1, kPickDistance, 1500},  {"/x", 0, kPickDivision, 0},
-        {"mm", 0, kPickDistance, 0},       {"12", 0, kPickEndPoint, 0},
+        {" /3 ", 1, kPickDivision, 3},
+        {"-25mm", 1, kPickDistance, -25},
+        {"1.5m", 1, kPickDistance, 1500},
+        {"/x", 0, kPickDivision, 0},
+        {"mm", 0, kPickDistance, 0},
+        {"12", 0, kPickEndPoint, 0},
         // The second byte of this character is that of 'm'.
         {"5ノ"_sjis, 0, kPickEndPoint, 0},
     };
     for (const auto& c : cases) {
         CCombo1Info entry(c.caption, kPickEndPoint, 0);
         const int result = entry.TranseCaption();
-        EXPECT_EQ(std::tuple(result, entry.Kind, entry.Value), std::tuple(c.result, c.kind, c.value))
+        EXPECT_EQ(std::tuple(result, entry.Kind, entry.Value),
+                  std::tuple(c.result, c.kind, c.value))
             << testing::PrintToString(c.caption);
     }
 }
@@ -33,7 +37,7 @@ TEST(ComboEntry, ReadsAScaleFromItsCaption)
         EXPECT_EQ(entry.Caption, "1:50");
         EXPECT_EQ(entry.GetScaleFromInfo(), 50);
     }
-    for (const char* caption : {"", "x50", "2:50", "1:0", "0.5"})
+    for (const char* caption : {"", "x50", "2:50", "1:0", "0.5", "1:2147483648", "1e99"})
         EXPECT_EQ(CCombo1Info(caption, 0, 0).TranseCaption2(), 0) << caption;
 }
 

@@ -141,9 +141,10 @@ TEST_F(ObjectStore, MovesAPointOntoAnObjectByThePointMode)
         double value;
         CDPoint to;
     } cases[] = {
-        {{5, 11}, kPickFree, 0, {5, 10}},        {{5, 11}, kPickDivision, 3, {4, 10}},
-        {{5, 11}, kPickDistance, 200, {2, 10}},  {{7, 11}, kPickDistance, 200, {10, 10}},
+        {{5, 11}, kPickFree, 0, {5, 10}},         {{5, 11}, kPickDivision, 3, {4, 10}},
+        {{5, 11}, kPickDistance, 200, {2, 10}},   {{7, 11}, kPickDistance, 200, {10, 10}},
         {{50, 57}, kPickDistance, 200, {50, 55}}, {{51, 57}, kPickDivision, 4, {50, 55}},
+        {{5, 11}, kPickDivision, 0, {5, 10}},     {{5, 11}, kPickDivision, 0.5, {5, 10}},
     };
     for (const auto& c : cases) {
         const CCombo1Info mode("", c.mode, c.value);

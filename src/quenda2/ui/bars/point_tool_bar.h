@@ -27,7 +27,9 @@ public:
     CCombo1Info* GetComboInfo() const;
 
 private:
-    void Append(CCombo1Info entry);
+    // Each returns the item to select.
+    int Append(const CString& caption, int kind, double value);
+    int FindOrAppend(const CString& text);
 
     CComboBox combo_;
     std::vector<std::unique_ptr<CCombo1Info>> entries_;  ///< One for each item of the combo.

@@ -31,6 +31,8 @@ public:
     int OnChangeActivePaper() const { return paperCombo_.GetCurSel(); }
 
 private:
+    void SelectCurrentScale();
+
     CComboBox scaleCombo_;
     CComboBox paperCombo_;
     CCombo1Array* scales_ = nullptr;

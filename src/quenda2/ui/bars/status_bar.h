@@ -18,8 +18,6 @@ public:
     void DestroyProgress() { progress_.reset(); }
 
 private:
-    int ToControl(int position) const;
-
     std::unique_ptr<CProgressCtrl> progress_;
     /// 1, unless the range exceeds the 16 bits that the control takes.
     int divisor_ = 1;
