@@ -50,10 +50,13 @@ protected:
     int WantedMarks() const override { return MarkedLegs; }
     void MagnifyParts(const CDPoint& factor, const CDPoint& base, int adapt) override;
 
+    void SetStrings(const CString& text, const CString& mainText, const CString& subText);
+    bool ShowsMainText() const;
+
 private:
-    void CreateTexts();
+    void AdoptTexts(std::unique_ptr<CText> mainText, std::unique_ptr<CText> subText);
+    /// 0 when there is no circle.
     double Radius() const;
-    double NoteWidth() const;
     /// The point that far to the right of the circle's centre and above it, as the texts are read.
     CDPoint FromCentre(const TextLeg& leg, double distance, double right, double up) const;
     void PlaceCircleTexts(const TextLeg& leg, double distance);

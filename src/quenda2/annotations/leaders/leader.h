@@ -124,7 +124,7 @@ protected:
     virtual void PlaceTexts(const TextLeg& leg, double distance);
     /// Whether the polyline, its marks and the note are to be seen.
     virtual bool ShowsLeader() const;
-    /// The texts that are to be seen, the topmost first.
+    /// The texts that are to be seen. Where two overlap, the earlier one is picked.
     virtual std::vector<CText*> ShownTexts() const;
     /// The circle by which a frame round the main text is picked, if there is one.
     virtual std::unique_ptr<CStroke> FrameCircle() const;
@@ -139,16 +139,22 @@ protected:
     void LayOut();
     /// Null when there is none to be seen.
     CText* ShownNote() const;
-    /// Places the note as `TextLeg::Place` does, unless it is fixed or empty.
-    void PlaceNote(const TextLeg& leg, bool forwards, double along, double above);
+    /// Puts the note at `TextLeg::At`, unless it is fixed.
+    void PlaceNote(const TextLeg& leg, double along, double above);
     void DrawMarks(CDC* dc, CWnd* view, int mode, const CLine& line);
     void ExplodeMarks(OwnedList& pieces, int fromLeg, int toLeg) const;
 
 private:
+    struct WithoutParts {};
+    explicit CPulloutLine(WithoutParts);
+
     void CreateParts(const CLine* path);
     int MarkCount(const CLine& line) const;
-    void DragNote(const CDPoint& to);
-    void PreviewTexts(CDC* dc, CWnd* view);
+    /// Selects the pen, and tells whether there is anything to draw and a view to draw it in.
+    bool BeginDrawing(CDC* dc, CWnd* view, int mode) const;
+    void DrawTextsOnLeg(CDC* dc, CWnd* view, int mode);
+    /// The note, unless it stays behind when the leader is rotated or mirrored.
+    CText* TurningNote() const;
     template <class Test>
     int IsInRegion(int whole, Test isInside);
 };
