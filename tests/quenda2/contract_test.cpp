@@ -78,6 +78,14 @@ Sample Dimension(const char* name, Object (*make)())
     return {.name = name, .make = make, .overhang = kBarbSpread};
 }
 
+template <class Leader, class... Arguments>
+Object LeaderWith(Arguments... arguments)
+{
+    CLine path;
+    path.AddPoints({{20, 20}, {40, 30}, {50, 50}, {70, 55}});
+    return std::make_unique<Leader>(&path, arguments...);
+}
+
 const Sample kSamples[] = {
     {"Line", Zigzag<CLine>},
     {"Circle", []() -> Object { return std::make_unique<CArc>(&kCentre, 25); }},
@@ -97,6 +105,10 @@ const Sample kSamples[] = {
     {"Text", [] { return Text("表示A"_sjis, 0.5); }},
     {"TextOfTwoLines", [] { return Text("日本\r\nABCDE"_sjis, 2); }},
     {"EnclosedText", [] { return Text("\\t12", 0); }},
+    {"Leader", [] { return LeaderWith<CPulloutLine>("NOTE"); }},
+    {"CircleLeader", [] { return LeaderWith<CPulloutIron>(2, "NOTE", "AB", "1"); }},
+    {"Balloon", [] { return LeaderWith<CPulloutBalloon>(2, "NOTE", "12"); },
+     [](int version) { return version >= kVersionBalloons; }},
     {"PointMark", PointMark, [](int version) { return version >= kVersionFillsAndPointMarks; }},
     {"Image", Image,
      [](int version) { return version < kVersionBalloons || version >= kVersionNewest; }, 0, ""},

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/base/archive.h"
+#include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/core/document_version.h"
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/stroke_reading.h"
@@ -28,6 +29,12 @@ StoredForm FormIn(int version, const CStroke& stroke)
                 static_cast<const CSpline&>(stroke).GetSplineType() == kOpenBezier;
             return version >= kVersionBalloons && isOpenBezier ? StoredForm::kPieces
                                                                : StoredForm::kItself;
+        }
+        case kKindLeader: {
+            const bool isBalloon =
+                static_cast<const CPulloutLine&>(stroke).GetPulloutType() == kLeaderBalloon;
+            return version < kVersionBalloons && isBalloon ? StoredForm::kPieces
+                                                           : StoredForm::kItself;
         }
         default: return StoredForm::kItself;
     }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "quenda2/annotations/dimensions/dimension.h"
+#include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/curve/closed_spline.h"
@@ -78,7 +79,7 @@ constexpr Reader kReaders[] = {
     {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline},   {"SOLID", ReadAs<CLine>},
     {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},     {"ARC", ReadAs<CArc>},
     {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},       {"TEXT", ReadAs<CText>},
-    {"MTEXT", ReadAs<CText>},      {"DIMENSION", ReadDimension},
+    {"MTEXT", ReadAs<CText>},      {"DIMENSION", ReadDimension}, {"LEADER", ReadAs<CPulloutLine>},
 };
 
 }  // namespace
