@@ -2,13 +2,12 @@
 #include "quenda2/document/line_work.h"
 #include "quenda2/document/planar/cover.h"
 #include "quenda2/document/progress_stage.h"
+#include "quenda2/resources/host_resource_ids.h"
 
 namespace {
 
 using Shapes = std::vector<std::unique_ptr<CLine>>;
 
-/// A string of the host's.
-constexpr UINT kBooleanCaption = 130;
 constexpr int kUnion = 1;
 
 Shapes ClosedShapesOf(const CMyObList& list)
@@ -50,7 +49,7 @@ CMyObList* CMyObList::MakeBoolList(int mode) const
     const Shapes shapes = ClosedShapesOf(*this);
     const int count = GetCount();
 
-    CProgressDlg dialog(kBooleanCaption);
+    CProgressDlg dialog(kBooleanProgressString);
     const ProgressStage cutting{&dialog, 0, count};
     const ProgressStage joining{&dialog, count, TruncateToInt(1.5 * count)};
     dialog.Create();
