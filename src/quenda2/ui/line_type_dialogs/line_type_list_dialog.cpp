@@ -6,6 +6,7 @@
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/stroke.h"
 #include "quenda2/core/tables/line_type_table.h"
+#include "quenda2/objects/text/text.h"
 #include "quenda2/resources/resource_ids.h"
 #include "quenda2/ui/line_type_dialogs/line_type_dialog.h"
 
@@ -18,6 +19,14 @@ void AppendCopies(CLTypeArray& to, const CLTypeArray* from, int count)
 {
     for (int index = 0; index < count; ++index)
         to.Adopt(std::make_unique<CLineType2>(from->At(index)));
+}
+
+void RenumberLinesOf(CText& text, const CLtypeListDlg& dialog)
+{
+    for (int& lineType : text.MultitextLTypes) {
+        if (lineType >= 0)
+            lineType = dialog.GetNewLTypeIndex(lineType);
+    }
 }
 
 /// Returns whether the user confirmed.
@@ -78,6 +87,8 @@ void CLtypeListDlg::RenumLinetypeId(CMyObList* objects) const
         object->SetProperty(kPropLineType, GetNewLTypeIndex(object->GetProperty(kPropLineType)));
         if (second >= 0)
             object->Set2ndProperty(kPropLineType, GetNewLTypeIndex(second));
+        if (auto* text = dynamic_cast<CText*>(object))
+            RenumberLinesOf(*text, *this);
     }
 }
 

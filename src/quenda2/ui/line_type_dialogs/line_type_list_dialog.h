@@ -37,7 +37,8 @@ public:
 
     /// Where the line type that had the index `old` is now; -1, by layer, if it was deleted.
     int GetNewLTypeIndex(int old) const;
-    /// Gives the objects, and the texts and marks inside them, the new indices of their line types.
+    /// Gives the objects the new indices of their line types, also those of the texts and marks of
+    /// dimensions and leaders, and of the lines of a text.
     void RenumLinetypeId(CMyObList* objects) const;
 
     /// The selected row, or -1.

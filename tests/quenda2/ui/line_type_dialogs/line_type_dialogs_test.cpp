@@ -5,6 +5,7 @@
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/objects/line/line.h"
+#include "quenda2/objects/text/text.h"
 #include "quenda2/resources/resource_ids.h"
 #include "quenda2/ui/line_type_dialogs/dash_lengths_dialog.h"
 #include "quenda2/ui/line_type_dialogs/line_type_dialog.h"
@@ -76,6 +77,8 @@ TEST_F(LineTypeListDialog, AddingAndDeletingRenumbersTheDrawing)
     CStroke* dimension = objects.Add(std::make_unique<CSizeLine>());
     dimension->SetProperty(kPropLineType, 2);
     dimension->Set2ndProperty(kPropLineType, 1);
+    CText* text = objects.Add(std::make_unique<CText>(3, 0, 100, 0));
+    text->MultitextLTypes = {1, 0, -2};
 
     EditAndConfirm([&] {
         user::ChooseItem(&dialog.List, 2);
@@ -94,7 +97,8 @@ TEST_F(LineTypeListDialog, AddingAndDeletingRenumbersTheDrawing)
     std::vector<int> lineTypes;
     for (const CStroke* object : objects)
         lineTypes.push_back(object->GetProperty(kPropLineType));
-    EXPECT_THAT(lineTypes, ElementsAre(kByLayer, 0, 2, 3, kByLayer, 2));
+    EXPECT_THAT(lineTypes, ElementsAre(kByLayer, 0, 2, 3, kByLayer, 2, 3));
+    EXPECT_THAT(text->MultitextLTypes, ElementsAre(0, kByLayer, -2));
     EXPECT_EQ(dimension->Get2ndProperty(kPropLineType), 0);
 }
 
