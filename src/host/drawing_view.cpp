@@ -66,7 +66,7 @@ LRESULT DrawingView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     }
 }
 
-const CPen* DrawingView::PenFor(int mode, int lineType) const
+const CPen* DrawingView::PenFor(int mode, int lineType)
 {
     if (mode == kDrawPreview)
         return &kPreviewPen;

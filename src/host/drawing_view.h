@@ -28,13 +28,14 @@ public:
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+    /// The pen for a `DrawMode` and a line type; it lasts until the next call.
+    virtual const CPen* PenFor(int mode, int lineType);
     /// The store has taken objects that its visible list does not hold yet.
     virtual void OnObjectsAdded() { Invalidate(); }
     /// The value dialog was confirmed. `unit` is 0 to 3, or -1 when it offered none.
     virtual void OnValueEntered(double /*value*/, int /*unit*/) {}
 
 private:
-    const CPen* PenFor(int mode, int lineType) const;
     int NewObjectProperty(UINT property) const;
     void TakeVersionHeader(const CString& header);
 

@@ -4,11 +4,13 @@
 
 #include "host/command/arguments.h"
 #include "host/command/convert.h"
+#include "host/command/view.h"
 
 namespace host {
 namespace {
 
 constexpr std::string_view kHelp = R"(Usage: quenda-host convert [OPTIONS] INPUT... OUTPUT
+       quenda-host view [OPTIONS] [INPUT...]
 
   INPUT             one .dxf, one .qnd (the host's own document), or FG-GML .xml files
   OUTPUT            .png, .pdf (printed, fitted to A3), .dxf or .qnd
@@ -27,6 +29,7 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"convert", Convert},
+    {"view", View},
 };
 
 const Command* FindCommand(std::string_view name)

@@ -15,8 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMapScale = 2500;
-
 /// The library draws ordinary contours with the first line type and every fifth with the second.
 void AddIndexContourLineType(DrawingDocument& document)
 {
@@ -44,8 +42,10 @@ void LoadOntoLayer(DrawingDocument& document, const fs::path& file, int zoneInde
 
     OwnedList objects;
     const int result = objects->LoadGML(path, zoneIndex, &document.RealOrigin, document.Scale);
+    if (result == 0)
+        throw FileError(file, "cancelled", ECANCELED);
     if (result != 1)
-        throw FileError(file, result == 0 ? "cancelled" : "it is cut off, or is not XML");
+        throw FileError(file, "it is cut off, or is not XML");
     objects->SetProperty(kPropLayer, layer);
     objects.MoveTo(document.Store.StrokeList);
 

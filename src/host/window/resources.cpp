@@ -1,5 +1,6 @@
 #include "host/window/resources.h"
 
+#include "host/window/menu.h"
 #include "host/window/tool_bar_bitmaps.h"
 #include "platform/windows/controls.h"
 #include "platform/windows/list_controls.h"
@@ -10,25 +11,25 @@ namespace {
 
 using enum ControlKind;
 
+constexpr DWORD kPictures = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL;
 constexpr int kPageWidth = 252;
 constexpr int kPageHeight = 132;
 
 DialogTemplate ColorPage()
 {
     using namespace color_page;
-    constexpr DWORD kSwatches = CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | WS_VSCROLL;
     return {"画面の色",
             kPageWidth,
             kPageHeight,
             {
                 {Label, IDC_STATIC, "背景", 8, 12, 54, 9},
-                {ComboBox, kBackColor, "", 64, 8, 56, 16, kSwatches},
+                {ComboBox, kBackColor, "", 64, 8, 56, 16, kPictures},
                 {Label, IDC_STATIC, "グリッド", 8, 33, 54, 9},
-                {ComboBox, kGridColor, "", 64, 29, 56, 16, kSwatches},
+                {ComboBox, kGridColor, "", 64, 29, 56, 16, kPictures},
                 {Label, IDC_STATIC, "ラバーバンド", 8, 54, 54, 9},
-                {ComboBox, kRubberBandColor, "", 64, 50, 56, 16, kSwatches},
+                {ComboBox, kRubberBandColor, "", 64, 50, 56, 16, kPictures},
                 {Label, IDC_STATIC, "選択した図形", 8, 75, 54, 9},
-                {ComboBox, kSnapColor, "", 64, 71, 56, 16, kSwatches},
+                {ComboBox, kSnapColor, "", 64, 71, 56, 16, kPictures},
                 {CheckBox, kFlag1, "線を反転色で描く（暗い背景向け）", 8, 98, 200, 11},
                 {CheckBox, kFlag2, "円と楕円の中心を表示する", 8, 113, 200, 11},
                 {Frame, kPreview, "", 132, 8, 112, 79},
@@ -93,15 +94,19 @@ DialogTemplate ValueDialog()
     constexpr const char* kUnits = "mm（実寸）\nm（実寸）\nmm（用紙）\nm（用紙）";
     return {"",
             228,
-            68,
+            108,
             {
                 {Label, kValueLabel, "", 8, 11, 72, 9, SS_RIGHT},
                 {Edit, kValue, "", 84, 8, 66, 14},
                 {ComboBox, kUnit, kUnits, 154, 8, 66, 14, CBS_DROPDOWNLIST},
                 {Label, kReferenceLabel, "", 8, 29, 72, 9, SS_RIGHT},
                 {Label, kReference, "", 86, 29, 134, 9},
-                {PushButton, IDOK, "OK", 116, 46, 50, 14, BS_DEFPUSHBUTTON},
-                {PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 170, 46, 50, 14},
+                {Label, IDC_STATIC, "寸法線", 8, 48, 72, 9, SS_RIGHT},
+                {ComboBox, kDimensionLinePicker, "", 84, 44, 90, 16, kPictures},
+                {Label, IDC_STATIC, "端部の記号", 8, 68, 72, 9, SS_RIGHT},
+                {ComboBox, kEndMarkPicker, "", 84, 64, 90, 16, kPictures},
+                {PushButton, IDOK, "OK", 116, 86, 50, 14, BS_DEFPUSHBUTTON},
+                {PushButton, IDCANCEL, "ｷｬﾝｾﾙ", 170, 86, 50, 14},
             }};
 }
 
@@ -144,6 +149,7 @@ ResourceTable MakeResources()
         {kScaleCombo}, kGap, {kPaperCombo}, kGap, Button(kSettingsCommand, "環境設定"),
     };
     AddToolBarBitmaps(table);
+    AddMenuResources(table);
     return table;
 }
 

@@ -23,7 +23,38 @@ enum Command : UINT {
     kFitCommand,
     kLineTypesCommand,
     kSettingsCommand,
+    kSaveAsCommand,
+    kCloseCommand,
+    kImportMapCommand,
+    kExportDxfCommand,
+    kPrintCommand,
+    kExitCommand,
+    kDeleteCommand,
+    kCancelCommand,
+    kDimensionStyleCommand,
+
+    // What the frame makes of the notifications of the combos.
+    kPointModeChosenCommand,
+    kPointModeTypedCommand,
+    kLineTypeChosenCommand,
+    kLayerChosenCommand,
+    kScaleChosenCommand,
+    kScaleTypedCommand,
+    kPaperChosenCommand,
 };
+
+constexpr UINT kMainMenu = 128;
+
+/// The controls that the host adds to the value dialog.
+constexpr int kDimensionLinePicker = 1200;
+constexpr int kEndMarkPicker = 1201;
+
+/// The dialog that asks how FG-GML is to be read.
+namespace map_dialog {
+constexpr UINT kTemplate = 190;
+constexpr int kZone = 1210;
+constexpr int kScale = 1211;
+}  // namespace map_dialog
 
 // What the labels of the settings pages say that their values are:
 //

@@ -7,6 +7,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 #include "platform/windows/application.h"
@@ -43,6 +44,20 @@ private:
     NativeWindow& native_;
 };
 
+/// They are not the action's own shortcuts: an action is enabled only once the queue has run empty,
+/// and a key that is typed ahead of that would be lost.
+void AddAccelerators(CWnd& frame, QAction& action, const MenuEntry& entry)
+{
+    if (*entry.accelerator == '\0')
+        return;
+    const QList<QKeySequence> keys = QKeySequence::listFromString(entry.accelerator);
+    action.setText(action.text() + '\t' + keys.front().toString());
+    auto* shortcut = new QShortcut(WidgetOf(&frame));
+    shortcut->setKeys(keys);
+    QObject::connect(shortcut, &QShortcut::activated,
+                     [msg = MSG{frame.m_hWnd, WM_COMMAND, entry.command}] { QueueMessage(msg); });
+}
+
 void AddMenus(CWnd& frame, QMenuBar& bar, const std::vector<PopupMenu>& menus)
 {
     for (const PopupMenu& popup : menus) {
@@ -53,7 +68,7 @@ void AddMenus(CWnd& frame, QMenuBar& bar, const std::vector<PopupMenu>& menus)
                 continue;
             }
             QAction* action = MakeCommandAction(frame, entry.command, entry.text, menu);
-            action->setShortcuts(QKeySequence::listFromString(entry.accelerator));
+            AddAccelerators(frame, *action, entry);
             menu->addAction(action);
         }
     }
@@ -178,6 +193,9 @@ BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)
             NativeWindow::Create<AsksBeforeClosing<QMdiSubWindow>>(*this, client, 0, WS_CHILD);
         // Without an icon of its own it would show the toolkit's logo.
         child.setWindowIcon(child.style()->standardIcon(QStyle::SP_FileIcon));
+        // Its own keys, such as Ctrl+W, would clash with the frame's, and then neither works.
+        for (QAction* action : child.actions())
+            action->setShortcuts(QList<QKeySequence>());
         child.setParent(nullptr);
         area->addSubWindow(&child);
         child.resize(area->size() * 3 / 4);

@@ -18,6 +18,7 @@ constexpr LONGLONG kPollMilliseconds = 4;
 struct Queue {
     std::deque<MSG> posted;
     std::vector<HWND> invalid;
+    std::optional<MSG> undispatched;
     std::optional<int> exitCode;
     LONGLONG nextPoll = 0;
 
@@ -56,8 +57,10 @@ bool TakeMessage(MSG& msg, bool remove, Filter isWanted)
     if (const auto found = std::ranges::find_if(queue.posted, isWanted);
         found != queue.posted.end()) {
         msg = *found;
-        if (remove)
+        if (remove) {
+            queue.undispatched = msg;
             queue.posted.erase(found);
+        }
         return true;
     }
     for (HWND window : queue.invalid) {
@@ -120,6 +123,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
 
 LRESULT DispatchMessage(const MSG* msg)
 {
+    TheQueue().undispatched.reset();
     CWnd* window = CWnd::FromHandle(msg->hwnd);
     if (!window)
         return 0;
@@ -127,6 +131,14 @@ LRESULT DispatchMessage(const MSG* msg)
         return window->SendMessage(msg->message, msg->wParam, msg->lParam);
     window->UpdateWindow();
     return 0;
+}
+
+BOOL PutBackUndispatchedMessage()
+{
+    const std::optional<MSG> msg = std::exchange(TheQueue().undispatched, std::nullopt);
+    if (msg)
+        TheQueue().posted.push_front(*msg);
+    return msg.has_value();
 }
 
 void PostQuitMessage(int exitCode)

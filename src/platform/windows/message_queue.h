@@ -25,6 +25,10 @@ constexpr BOOL TranslateMessage(const MSG* /*msg*/)
 /// Hands the message to its window, if that still exists.
 PLATFORM_API LRESULT DispatchMessage(const MSG* msg);
 
+/// If the message that `PeekMessage` last removed was never dispatched, makes it the next one again
+/// and returns TRUE. With this a host recovers the command that stopped a drawing.
+PLATFORM_API BOOL PutBackUndispatchedMessage();
+
 /// Ends the modal loops and then the application's. Only they see the WM_QUIT, so a long operation
 /// that pumps messages cannot swallow it.
 PLATFORM_API void PostQuitMessage(int exitCode);
