@@ -8,6 +8,7 @@
 #include "platform/base/code_page.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/objects/block/block.h"
 
 namespace host {
 namespace {
@@ -62,8 +63,10 @@ private:
 
         if (section_ == "TABLES")
             ReadTables();
+        else if (section_ == "BLOCKS")
+            ReadEach(&SectionWalk::ReadBlock);
         else if (section_ == "ENTITIES")
-            ReadEntities();
+            ReadEach(&SectionWalk::ReadEntity);
         while (IsInSection())
             group_.SkipEntity();
     }
@@ -118,12 +121,14 @@ private:
     {
         while (group_.NextOfEntity()) {
             // The new tables would change the meaning of the indexes that objects already hold.
-            if (group_.Code() == dxf::kName && keyword_ == "LAYER" && taken_.empty()) {
+            if (group_.Code() == dxf::kName && keyword_ == "LAYER" && !HasObjects()) {
                 ReadLayers();
                 return;
             }
         }
     }
+
+    bool HasObjects() const { return !taken_.empty() || !blocks_->IsEmpty(); }
 
     void ReadLayers()
     {
@@ -133,19 +138,49 @@ private:
             CountSkipped("LAYER", file_.Seen().layers - kRoom);
     }
 
-    void ReadEntities()
+    void ReadEach(void (SectionWalk::*readItem)())
     {
         const ScopedDxfUnit unit(document_.DxfUnit);
         const std::size_t bulgesBefore = file_.Seen().bulges;
         while (IsInSection())
-            ReadEntity();
+            (this->*readItem)();
         CountSkipped("polyline bulges", file_.Seen().bulges - bulgesBefore);
+    }
+
+    /// What is left of a refused block is passed over as items that are no BLOCK.
+    void ReadBlock()
+    {
+        if (keyword_ != "BLOCK") {
+            group_.SkipEntity();
+            return;
+        }
+        auto block = std::make_unique<CBlock>();
+        if (block->SetBlockFromDxf(&file_, document_.DxfTables(), keyword_, blocks_.get()) < 0) {
+            group_.SkipEntity();
+            return;
+        }
+        for (const auto& [entity, count] : block->SkippedEntities)
+            skipped_[entity + " in blocks"] += count;
+        blocks_.Add(std::move(block));
+    }
+
+    void ReadInsert()
+    {
+        OwnedList copies(
+            CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
+        if (copies->IsEmpty())
+            ++skipped_["INSERT (block missing, empty or repeated too often)"];
+        else
+            ++taken_["INSERT"];
+        copies.MoveTo(document_.Store.StrokeList);
     }
 
     void ReadEntity()
     {
         const CString entity = keyword_;
-        if (auto object = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_)) {
+        if (entity == "INSERT") {
+            ReadInsert();
+        } else if (auto object = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_)) {
             document_.Store.StrokeList.AddTail(object.release());
             ++taken_[entity];
         } else if (entity != "SEQEND") {
@@ -165,6 +200,7 @@ private:
     CString keyword_;
     dxf::GroupReader group_{&file_, keyword_};
     CString section_;
+    OwnedList blocks_;
     KeywordTally taken_;
     KeywordTally skipped_;
 };

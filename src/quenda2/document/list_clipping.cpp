@@ -1,6 +1,5 @@
-#include "quenda2/core/object_list.h"
+#include "quenda2/document/clipper.h"
 #include "quenda2/document/line_work.h"
-#include "quenda2/document/planar/region.h"
 #include "quenda2/document/progress_stage.h"
 
 namespace {
@@ -45,99 +44,85 @@ CDPoint PointAlong(const CStroke& piece, const CLine& polyline, double fraction)
     return p;
 }
 
-class Clipper {
-public:
-    explicit Clipper(const CLine& boundary) : boundary_(&boundary), region_(boundary)
-    {
-        for (const CDPoint* p : boundary.Vertices())
-            boundary_.AddPt(*p);
-        if (boundary.GetSize() > 0 && *boundary.GetFirstPoint() != *boundary.GetLastPoint())
-            boundary_.AddPt(*boundary.GetFirstPoint());
-    }
-
-    void Clip(CStroke& stroke)
-    {
-        if (!region_.Reach().Meets(Extent::Of(stroke.GetMinMax())))
-            return;
-        if (stroke.GetStrokeType() == kKindLine)
-            ClipPolyline(static_cast<CLine&>(stroke));
-        else if (IsLineWork(stroke))
-            ClipCurved(stroke);
-        else
-            TakeWhole(stroke);
-    }
-
-    CMyObList* Release()
-    {
-        kept_->SetMinMax();
-        return kept_.release();
-    }
-
-private:
-    void ClipPolyline(const CLine& line)
-    {
-        const auto stretches = StretchesOf(line, region_);
-        for (const std::vector<CDPoint>& stretch : stretches) {
-            if (!IsKept(stretch))
-                continue;
-            if (stretches.size() == 1) {
-                kept_.Add(CopyOf(line));
-                return;
-            }
-            CLine* piece = kept_.Add(std::make_unique<CLine>(&line));
-            for (const CDPoint& p : stretch)
-                piece->AddPt(p);
-        }
-    }
-
-    void ClipCurved(CStroke& stroke)
-    {
-        const OwnedPoints crossings(stroke.MakeCrossPointArray(&boundary_));
-        OwnedList pieces(stroke.Cut(crossings.get()));
-        if (pieces->IsEmpty())
-            pieces.Add(CopyOf(stroke));
-        pieces->DeleteIf([this](CStroke* piece) { return !IsKept(*piece); });
-        kept_.Append(std::move(pieces));
-    }
-
-    void TakeWhole(const CStroke& stroke)
-    {
-        // The test captures points, so it is the copy that takes it.
-        auto copy = CopyOf(stroke);
-        if (copy && copy->IsStrokeRgnPoly(&boundary_, 0)) {
-            copy->ResetPointCapture();
-            kept_.Add(std::move(copy));
-        }
-    }
-
-    bool IsKept(const std::vector<CDPoint>& stretch)
-    {
-        if (stretch.empty())
-            return false;
-        const CDPoint probe = stretch.size() > 1 ? Midpoint(stretch[0], stretch[1]) : stretch[0];
-        return region_.Locate(probe) != Place::kOutside;
-    }
-
-    bool IsKept(CStroke& piece)
-    {
-        const auto polyline = PolylineOf(piece);
-        if (!polyline || polyline->GetSize() == 0)
-            return false;
-        // A piece may touch the outline without being cut there, as a circle does its tangent.
-        for (const double fraction : {0.5, 0.3}) {
-            const Place place = region_.Locate(PointAlong(piece, *polyline, fraction));
-            if (place != Place::kOnEdge)
-                return place == Place::kInside;
-        }
-        return true;
-    }
-
-    CLine boundary_;  // closed
-    planar::Region region_;
-    OwnedList kept_;
-};
-
 }  // namespace
+
+Clipper::Clipper(const CLine& boundary) : boundary_(&boundary), region_(boundary)
+{
+    for (const CDPoint* p : boundary.Vertices())
+        boundary_.AddPt(*p);
+    if (boundary.GetSize() > 0 && *boundary.GetFirstPoint() != *boundary.GetLastPoint())
+        boundary_.AddPt(*boundary.GetFirstPoint());
+}
+
+void Clipper::Clip(CStroke& stroke)
+{
+    if (!region_.Reach().Meets(Extent::Of(stroke.GetMinMax())))
+        return;
+    if (stroke.GetStrokeType() == kKindLine)
+        ClipPolyline(static_cast<CLine&>(stroke));
+    else if (IsLineWork(stroke))
+        ClipCurved(stroke);
+    else
+        TakeWhole(stroke);
+}
+
+void Clipper::ClipPolyline(const CLine& line)
+{
+    const auto stretches = StretchesOf(line, region_);
+    for (const std::vector<CDPoint>& stretch : stretches) {
+        if (!IsKept(stretch))
+            continue;
+        if (stretches.size() == 1) {
+            kept_.Add(CopyOf(line));
+            return;
+        }
+        CLine* piece = kept_.Add(std::make_unique<CLine>(&line));
+        for (const CDPoint& p : stretch)
+            piece->AddPt(p);
+    }
+}
+
+void Clipper::ClipCurved(CStroke& stroke)
+{
+    const OwnedPoints crossings(stroke.MakeCrossPointArray(&boundary_));
+    OwnedList pieces(stroke.Cut(crossings.get()));
+    if (pieces->IsEmpty())
+        pieces.Add(CopyOf(stroke));
+    pieces->DeleteIf([this](CStroke* piece) { return !IsKept(*piece); });
+    kept_.Append(std::move(pieces));
+}
+
+void Clipper::TakeWhole(const CStroke& stroke)
+{
+    // The test captures points, so it is the copy that takes it.
+    auto copy = CopyOf(stroke);
+    if (copy && copy->IsStrokeRgnPoly(&boundary_, 0)) {
+        copy->ResetPointCapture();
+        kept_.Add(std::move(copy));
+    }
+}
+
+bool Clipper::IsKept(const std::vector<CDPoint>& stretch)
+{
+    if (stretch.empty())
+        return false;
+    const CDPoint probe = stretch.size() > 1 ? Midpoint(stretch[0], stretch[1]) : stretch[0];
+    return region_.Locate(probe) != Place::kOutside;
+}
+
+bool Clipper::IsKept(CStroke& piece)
+{
+    const auto polyline = PolylineOf(piece);
+    if (!polyline || polyline->GetSize() == 0)
+        return false;
+    // A piece may touch the outline without being cut there, as a circle does its tangent.
+    for (const double fraction : {0.5, 0.3}) {
+        const Place place = region_.Locate(PointAlong(piece, *polyline, fraction));
+        if (place != Place::kOnEdge)
+            return place == Place::kInside;
+    }
+    return true;
+}
 
 CMyObList* CMyObList::MakeClipList(CLine* boundary, CProgressDlg* progress, int from, int to) const
 {
@@ -152,5 +137,7 @@ CMyObList* CMyObList::MakeClipList(CLine* boundary, CProgressDlg* progress, int 
         if (CStroke::IsAlive(strokes[i]))
             clipper.Clip(*strokes[i]);
     }
-    return clipper.Release();
+    OwnedList kept = clipper.TakeKept();
+    kept->SetMinMax();
+    return kept.release();
 }

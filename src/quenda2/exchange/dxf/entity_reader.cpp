@@ -19,14 +19,15 @@ struct Entity {
     CStdioFile* file;
     dxfLTypes* tables;
     CString& keyword;
-    const CStroke* model;
+    const CStroke* block;
+    /// What the object's reader returned.
+    int& result;
 
-    /// The result of the object's reader.
     int ReadInto(CStroke& object) const
     {
-        if (model)
-            object.SetProperty(model);
-        return object.SetFromDxf(file, tables, keyword);
+        if (block)
+            object.SetProperty(block);
+        return result = object.SetFromDxf(file, tables, keyword);
     }
 
     void Skip() const { GroupReader(file, keyword).SkipEntity(); }
@@ -62,11 +63,22 @@ std::unique_ptr<CStroke> ReadSpline(const Entity& entity)
     return spline;
 }
 
+std::unique_ptr<CStroke> ReadText(const Entity& entity)
+{
+    auto text = std::make_unique<CText>();
+    if (entity.block) {
+        text->FontName = CSizeObj::defTextFont;
+        text->CharSet = CSizeObj::defTextCharset;
+    }
+    if (entity.ReadInto(*text) < 0)
+        return nullptr;
+    return text;
+}
+
 std::unique_ptr<CStroke> ReadDimension(const Entity& entity)
 {
-    int kind = kDxfNoDimension;
     return std::unique_ptr<CStroke>(
-        CSizeObj::GetSizeObjFromDxf(entity.file, entity.tables, entity.keyword, kind));
+        CSizeObj::GetSizeObjFromDxf(entity.file, entity.tables, entity.keyword, entity.result));
 }
 
 struct Reader {
@@ -78,16 +90,18 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline},   {"SOLID", ReadAs<CLine>},
     {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},     {"ARC", ReadAs<CArc>},
-    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},       {"TEXT", ReadAs<CText>},
-    {"MTEXT", ReadAs<CText>},      {"DIMENSION", ReadDimension}, {"LEADER", ReadAs<CPulloutLine>},
+    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},       {"TEXT", ReadText},
+    {"MTEXT", ReadText},           {"DIMENSION", ReadDimension}, {"LEADER", ReadAs<CPulloutLine>},
 };
 
 }  // namespace
 
 std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword,
-                                    const CStroke* model)
+                                    const CStroke* block, int* result)
 {
-    const Entity entity = {file, tables, keyword, model};
+    int unwanted = 0;
+    const Entity entity = {file, tables, keyword, block, result ? *result : unwanted};
+    entity.result = 0;
     for (const Reader& reader : kReaders) {
         if (keyword.View() == reader.keyword)
             return reader.read(entity);

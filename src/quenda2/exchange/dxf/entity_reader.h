@@ -10,8 +10,11 @@ namespace dxf {
 ///
 /// The result is null when no class does, or when the entity holds nothing to draw. Either way all
 /// of the entity is consumed, and `keyword` holds the next one's name; nothing at the end of the
-/// file. The object starts with the properties of `model`, or else with those for new objects.
+/// file. The object starts with the properties for new objects. A member of a `block` starts with
+/// that block's instead, and its text is in the font of dimensions. `result`, if given, receives
+/// what the object's reader returned; 0 when there is no reader.
 QUENDA2_API std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables,
-                                                CString& keyword, const CStroke* model = nullptr);
+                                                CString& keyword, const CStroke* block = nullptr,
+                                                int* result = nullptr);
 
 }  // namespace dxf

@@ -1,0 +1,97 @@
+#include "quenda2/objects/block/members.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/base/numbers.h"
+#include "platform/base/scoped_value.h"
+#include "quenda2/objects/block/block.h"
+#include "quenda2/objects/curve/spline.h"
+#include "quenda2/objects/hatch/hatch.h"
+#include "quenda2/objects/text/text.h"
+
+namespace members {
+namespace {
+
+constexpr double kWeightOfAnObject = kWeightOfALine - 2;
+/// With its texts and end marks.
+constexpr double kWeightOfAnAnnotation = 50;
+
+std::unique_ptr<CStroke> MagnifiedCopy(const CStroke& member, const CDPoint& factor,
+                                       const CDPoint& base, int adapt)
+{
+    std::unique_ptr<CStroke> copy(member.CopyMagnify(factor, &base, adapt));
+    if (!copy)
+        return nullptr;
+    if (factor.x != 0)
+        copy->SetProperty(kPropScale, TruncateToInt(copy->GetScale() / std::abs(factor.x)));
+    if (member.GetStrokeType() == kKindBlock) {
+        const auto& inner = static_cast<const CBlock&>(member);
+        static_cast<CBlock&>(*copy).XScale *= inner.XScale;
+        static_cast<CBlock&>(*copy).YScale *= inner.YScale;
+    }
+    return copy;
+}
+
+double WeightOfContents(const CStroke& member)
+{
+    switch (member.GetStrokeType()) {
+        case kKindLine: return static_cast<const CLine&>(member).GetSize();
+        case kKindCurve:
+            return static_cast<const CLine&>(member).GetSize() *
+                   std::max<double>(CSpline::nLocusPoints, 1);
+        case kKindText: return static_cast<const CText&>(member).String.GetLength();
+        case kKindLeader:
+        case kKindDimension: return kWeightOfAnAnnotation;
+        case kKindHatch: {
+            const auto& hatch = static_cast<const CHatch&>(member);
+            return hatch.GetSize() + WeightOf(*hatch.HatchLines);
+        }
+        case kKindBlock: {
+            const CMyObList* list = static_cast<const CBlock&>(member).SourceList;
+            return list ? WeightOf(*list) : 0;
+        }
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+OwnedList Copied(const CMyObList& list, const CDPoint& displacement)
+{
+    OwnedList copies;
+    for (const CStroke* member : list)
+        copies.Add(std::unique_ptr<CStroke>(member->Copy(&displacement)));
+    copies->SpareFactors = list.SpareFactors;
+    return copies;
+}
+
+OwnedList Magnified(const CMyObList& list, const CDPoint& factor, const CDPoint& base, int adapt)
+{
+    if (factor.x == 1 && factor.y == 1)
+        return Copied(list);
+    OwnedList copies;
+    for (const CStroke* member : list)
+        copies.Add(MagnifiedCopy(*member, factor, base, adapt));
+    return copies;
+}
+
+void Draw(const CMyObList& list, CDC* dc, CWnd* view, const CDPoint* offset, int mode)
+{
+    const ScopedValue noMarks(CStroke::bShowVertex, 0);
+    // The drawing loop empties a list that has an object on no valid layer.
+    CMyObList borrowed;
+    borrowed.AddTail(&list);
+    borrowed.SetStop(0);
+    borrowed.Draw(dc, view, offset, mode, 0);
+}
+
+double WeightOf(const CMyObList& list)
+{
+    double weight = 0;
+    for (const CStroke* member : list)
+        weight += kWeightOfAnObject + WeightOfContents(*member);
+    return weight;
+}
+
+}  // namespace members
