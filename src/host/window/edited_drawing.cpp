@@ -7,23 +7,6 @@
 #include "quenda2/ui/line_type_dialogs/line_type_list_dialog.h"
 
 namespace host {
-namespace {
-
-/// The dialog does not reach the line types that the lines of a text have for themselves.
-void RenumberTextLines(const CMyObList& objects, const CLtypeListDlg& dialog)
-{
-    for (CStroke* object : objects) {
-        auto* text = dynamic_cast<CText*>(object);
-        if (!text)
-            continue;
-        for (int& lineType : text->MultitextLTypes) {
-            if (lineType >= 0)
-                lineType = dialog.GetNewLTypeIndex(lineType);
-        }
-    }
-}
-
-}  // namespace
 
 CString EditedDrawing::Name() const
 {
@@ -142,10 +125,8 @@ void EditedDrawing::TakeLineTypes(const CLtypeListDlg& dialog)
     CLTypeArray* table = &LineTypes;
     dialog.GetLTypeArray(table);
     LineTypes.SetSequentialID();
-    for (CMyObList* objects : {&Store.StrokeList, &Store.UndoList}) {
-        dialog.RenumLinetypeId(objects);
-        RenumberTextLines(*objects, dialog);
-    }
+    dialog.RenumLinetypeId(&Store.StrokeList);
+    dialog.RenumLinetypeId(&Store.UndoList);
     for (int index = 0; index < Layers.GetCount(); ++index) {
         CLayer& layer = *Layers.GetLayer(index);
         layer.DependLinetypeId = std::max(dialog.GetNewLTypeIndex(layer.DependLinetypeId), 0);

@@ -7,6 +7,7 @@
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window_dc.h"
 #include "quenda2/core/view/primitives.h"
+#include "quenda2/objects/arc/arc_primitives.h"
 #include "quenda2/ui/dimensions/value_dialog.h"
 
 namespace host {
@@ -69,15 +70,15 @@ void EditingView::Repaint()
 const CPen* EditingView::PenFor(int mode, int lineType)
 {
     const CONFIGPARAMS& look = settings_.look;
-    if (mode == kDrawNormal) {
-        const CLineType2* found = drawing_.LineTypes.At(lineType);
-        if (found && settings_.UsesReverseColours())
-            return &found->RevPen;
+    const CLineType2* found = drawing_.LineTypes.At(lineType);
+    if (mode == kDrawPreview)  // in XOR mode
+        pen_ = CPen(PS_SOLID, 1, look.RubberBandColor ^ look.BackColor);
+    else if (mode == kDrawHighlighted)
+        pen_ = CPen(PS_SOLID, found ? found->Pen.Width() : 1, look.SnapColor);
+    else if (found && settings_.UsesReverseColours())
+        return &found->RevPen;
+    else
         return DrawingView::PenFor(mode, lineType);
-    }
-    // A preview is drawn in XOR mode.
-    pen_.CreatePen(PS_SOLID, 1,
-                   mode == kDrawPreview ? look.RubberBandColor ^ look.BackColor : look.SnapColor);
     return &pen_;
 }
 
@@ -130,6 +131,8 @@ void EditingView::OnDraw(CDC* dc)
     const CRect area = GetPaintRect();
     dc->FillSolidRect(area, settings_.look.BackColor);
     dc->SetBkMode(TRANSPARENT);
+    // Each time, because making an ellipse switches the centres of all ellipses on.
+    SetDrawSymbol(settings_.ShowsCentres());
     DrawGrid(*dc, ViewInfo(), settings_.grid, settings_.look.GridColor);
 
     CRect inView({}, ViewInfo().ClientSize);

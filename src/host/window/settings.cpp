@@ -10,7 +10,6 @@
 #include "quenda2/core/object_list.h"
 #include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/document/object_store.h"
-#include "quenda2/objects/arc/arc_primitives.h"
 #include "quenda2/ui/settings/settings_sheet.h"
 
 namespace host {
@@ -54,7 +53,6 @@ void Settings::Apply() const
     CObjManage::nMaxUndoTimes = undoLimit;
     CMyObList::ViewRectCount = previewLimit;
     CStroke::SetShowVertex(showsVertices);
-    SetDrawSymbol(look.Flag2);
 }
 
 bool Settings::Edit()

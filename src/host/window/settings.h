@@ -32,6 +32,7 @@ struct Settings {
     int showsVertices = 0;
 
     bool UsesReverseColours() const { return look.Flag1 != 0; }
+    bool ShowsCentres() const { return look.Flag2 != 0; }
     /// How many pixels from an object a click still picks it.
     int Reach() const;
     /// The zoom of one notch of the wheel.

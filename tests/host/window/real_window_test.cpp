@@ -1,0 +1,73 @@
+#include <cstdlib>
+
+#include "support/conversion_test.h"
+
+namespace {
+
+/// Run in the test's folder with the program as its argument. Every step waits for its effect to
+/// show in the window's title; `timeout` only ends a run that has failed.
+constexpr char kUser[] = R"sh(
+set -eu
+trap 'kill $(jobs -p) 2>/dev/null || true; wait' EXIT
+unset QT_QPA_PLATFORMTHEME WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME=$PWD
+
+until_true() {
+    until "$@"; do
+        kill -0 "$awaited"
+        sleep 0.05
+    done
+}
+is_titled() { xdotool search --onlyvisible --name "^Quenda2.*$1"; }
+is_saved() { is_titled '\[plan.qnd]'; }
+is_changed() { is_titled '\[plan.qnd \*]'; }
+# The title is there before the drawing is, so the first attempts may hit nothing.
+deletes_the_middle_line() {
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    xdotool windowfocus "$window" mousemove --window "$window" $((WIDTH / 2)) $((HEIGHT / 2)) \
+        click 1 key Delete
+    is_changed
+}
+
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>display &
+awaited=$!
+until_true grep -qs . display
+DISPLAY=:$(<display)
+export DISPLAY
+
+"$1" view plan.qnd &
+awaited=$!
+until_true is_saved
+window=$(is_saved)
+until_true deletes_the_middle_line
+xdotool key ctrl+s
+until_true is_saved
+cp plan.qnd deleted.qnd
+xdotool key ctrl+z
+until_true is_changed
+xdotool key ctrl+s ctrl+q
+wait "$awaited"
+)sh";
+
+using RealWindow = ConversionTest;
+
+TEST_F(RealWindow, SelectsDeletesUndoesAndSaves)
+{
+    WriteDxf("plan.dxf",
+             Section("ENTITIES", "0|LINE|10|0|20|0|11|0|21|10|0|LINE|10|4|20|0|11|4|21|10|"
+                                 "0|LINE|10|8|20|0|11|8|21|10|") +
+                 "0|EOF|");
+    ASSERT_EQ(Convert("plan.dxf", "plan.qnd"), 0);
+    const std::string original = folder.Read("plan.qnd");
+    folder.Write("user.sh", kUser);
+
+    const std::string command = "cd '" + folder.Native().string() +
+                                "' && timeout 240 bash user.sh '" + kHostProgram + "' >log 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log");
+
+    ASSERT_EQ(Convert("deleted.qnd", "deleted.dxf"), 0);
+    EXPECT_THAT(out, testing::HasSubstr(": 2 polyline\n"));
+    EXPECT_TRUE(folder.Read("plan.qnd") == original);
+}
+
+}  // namespace
