@@ -135,6 +135,22 @@ TEST_F(DxfConversion, SaysWhatItReadAndWhatItSkipped)
     EXPECT_EQ(errors, "");
 }
 
+TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
+{
+    const std::string blocks =
+        Section("BLOCKS", "0|BLOCK|2|*U1|70|1|0|LINE|11|9|0|ENDBLK|"
+                          "0|BLOCK|8|0|2|A|70|0|10|1|0|LINE|8|0|62|1|10|1|11|2|0|HATCH|0|ENDBLK|"
+                          "0|BLOCK|2|A|0|LINE|11|9|0|ENDBLK|"
+                          "0|BLOCK|2|B|0|INSERT|2|A|70|30000|71|30000|0|ENDBLK|");
+    WriteDxf("in.dxf", blocks + Section("ENTITIES", "0|INSERT|2|A|10|5|20|6|41|3|0|INSERT|2|*U1|"
+                                                    "0|INSERT|2|A|70|30000|71|30000|"));
+
+    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    EXPECT_THAT(Judged("out.dxf", kListEntities), testing::MatchesRegex("[^ ]* 1 5,6 8,6\n"));
+    EXPECT_THAT(out, HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (no usable block, "
+                               "or too many copies), 1 INSERT in blocks\n"));
+}
+
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
 {
     std::string lines;

@@ -86,6 +86,25 @@ Object LeaderWith(Arguments... arguments)
     return std::make_unique<Leader>(&path, arguments...);
 }
 
+Object Hatch()
+{
+    const Object boundary = Zigzag<CLine>();
+    // A copy gives the boundary the name of the hatch.
+    boundary->SetEntName("sample");
+    auto hatch = std::make_unique<CHatch>();
+    hatch->Create(static_cast<CLine*>(boundary.get()), kHatchRect, 20, 7, 0);
+    return hatch;
+}
+
+Object Block()
+{
+    CBlock block("block");
+    block.AddStroke(Zigzag<CSpline>().release(), 0);
+    block.AddStroke(Text("A", 0).release(), 0);
+    block.AddStroke(std::make_unique<CArc>(&kCentre, 40, kOpenArc, 4.5, 2).release(), 0);
+    return Object(block.Clone(-kCentre, {-45, -55}, 0.5, 0.75));
+}
+
 const Sample kSamples[] = {
     {"Line", Zigzag<CLine>},
     {"Circle", []() -> Object { return std::make_unique<CArc>(&kCentre, 25); }},
@@ -112,6 +131,8 @@ const Sample kSamples[] = {
     {"PointMark", PointMark, [](int version) { return version >= kVersionFillsAndPointMarks; }},
     {"Image", Image,
      [](int version) { return version < kVersionBalloons || version >= kVersionNewest; }, 0, ""},
+    {"Hatch", Hatch},
+    {"Block", Block},
     Dimension("RadiusDimension", []() -> Object { return SampleRadius(); }),
     Dimension("LinearDimension", []() -> Object { return SampleLinear(); }),
     Dimension("PathDimension", []() -> Object { return SamplePath(); }),
@@ -245,5 +266,45 @@ TEST_P(DrawingContract, DrawsNothingWithoutAView)
 
 INSTANTIATE_TEST_SUITE_P(, DrawingContract, testing::ValuesIn(kSamples),
                          testing::PrintToStringParamName());
+
+bool HasTwinOf(CStroke& object, const CMyObList& list)
+{
+    return std::any_of(list.begin(), list.end(), [&](CStroke* twin) {
+        return twin->GetRuntimeClass() == object.GetRuntimeClass() &&
+               twin->GetMinMax() == object.GetMinMax();
+    });
+}
+
+TEST(DocumentOfEveryClass, GoesThroughEveryVersion)
+{
+    TestHost host;
+    CBlock everything;
+    for (const Sample& sample : kSamples) {
+        host.Store().AddTail(sample.make().release(), 0);
+        everything.AddStroke(sample.make().release(), 0);
+    }
+    CBlock* placed = everything.Clone({}, {-5, -5}, 1, 2);
+    host.Store().AddTail(placed, 0);
+
+    for (const int version : {100, 150, 300, 304, 400, 500, 600}) {
+        SCOPED_TRACE(version);
+        host.SetVersion(version);
+        const std::string bytes = StoredBytes(host.Store());
+
+        CObjManage loaded;
+        LoadFromBytes(loaded, bytes);
+
+        EXPECT_TRUE(StoredBytes(loaded) == bytes);
+        const OwnedList shown(placed->CreateShowStrokes());
+        const OwnedList shownAgain(
+            dynamic_cast<CBlock&>(*loaded.StrokeList.GetTail()).CreateShowStrokes());
+        auto member = shown.begin();
+        for (const Sample& sample : kSamples) {
+            const bool isKept = sample.isKeptAt(version);
+            EXPECT_EQ(HasTwinOf(*sample.make(), loaded.StrokeList), isKept) << sample.name;
+            EXPECT_EQ(HasTwinOf(**member++, *shownAgain), isKept) << sample.name << " in a block";
+        }
+    }
+}
 
 }  // namespace

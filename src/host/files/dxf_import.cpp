@@ -169,7 +169,7 @@ private:
         OwnedList copies(
             CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
         if (copies->IsEmpty())
-            ++skipped_["INSERT (block missing, empty or repeated too often)"];
+            ++skipped_["INSERT (no usable block, or too many copies)"];
         else
             ++taken_["INSERT"];
         copies.MoveTo(document_.Store.StrokeList);

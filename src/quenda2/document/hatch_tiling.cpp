@@ -103,7 +103,7 @@ CHatch::Outcome CHatch::LayTiles(const CMyObList& tile, const CDPoint& size, con
     OwnedList pieces;
     for (int index = 0; index < grid->Count(); ++index) {
         if (isShown && dialog.CheckCancelButton())
-            return Outcome::kCancelled;
+            return Outcome::kLeftEmpty;
         pieces.Append(PiecesAt(grid->At(index), *scaled, clipper, box));
         if (isShown)
             dialog.SetPos(index + 1);

@@ -123,7 +123,11 @@ public:
     void DrawMirror(CDC* dc, CWnd* view, const CVect* axis, int whole) override;
 
 private:
-    enum class Outcome { kRefused, kCancelled, kDone };
+    enum class Outcome {
+        kRefused,    ///< The hatch stays as it was.
+        kLeftEmpty,  ///< After a cancel, or without a boundary.
+        kDone,
+    };
 
     /// A hatch with these settings and no lines, to generate in without putting this one at risk.
     std::unique_ptr<CHatch> DraftOver(const CLine* boundary) const;

@@ -52,7 +52,7 @@ int CHatch::Create(const CLine* boundary, const CString& name, double angleOrSca
     draft->Pitch = pitch;
     draft->Gap = gap;
 
-    Outcome outcome = Outcome::kCancelled;
+    Outcome outcome = Outcome::kLeftEmpty;
     if (draft->GetSize() >= kFewestVertices) {
         (IsBuiltIn(name) ? draft->HatchAngle : draft->PatternScale) = angleOrScale;
         outcome =
@@ -139,7 +139,7 @@ int CHatch::GeneratePatFromBlock(const CLine* boundary, const CMyObList* tile, d
         return 0;
     if (boundary && boundary != Boundary.get())
         Boundary.swap(draft->Boundary);
-    if (outcome == Outcome::kCancelled)
+    if (outcome == Outcome::kLeftEmpty)
         HatchLines->DeleteAll();
     draft->HatchLines.MoveTo(*HatchLines);
     PassPropertiesToLines();

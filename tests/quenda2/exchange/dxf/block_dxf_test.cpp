@@ -1,0 +1,142 @@
+#include "platform/base/scoped_value.h"
+#include "platform/drawing_db/database.h"
+#include "quenda2/quenda2.h"
+#include "support/dxf_text.h"
+#include "support/polylines.h"
+#include "support/test_host.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+/// One DXF unit is 10 mm on the paper.
+class BlockDxf : public testing::Test {
+protected:
+    /// Keeps the block unless it is refused.
+    int Define(const CString& groups)
+    {
+        DxfText text("BLOCK", groups);
+        auto block = std::make_unique<CBlock>();
+        const int result = block->SetBlockFromDxf(&text, host.Tables(), text.keyword, blocks.get());
+        if (result >= 0)
+            last = blocks.Add(std::move(block));
+        return result;
+    }
+
+    /// The caller owns the result.
+    CMyObList* Insert(const CString& groups)
+    {
+        DxfText text("INSERT", groups + "|0|NEXT");
+        CMyObList* list =
+            CBlock::GetDxfInsertBlock(&text, host.Tables(), text.keyword, blocks.get());
+        EXPECT_EQ(text.keyword, "NEXT");
+        return list;
+    }
+
+    std::vector<Path> Inserted(const CString& groups)
+    {
+        return PathsOf(*OwnedList(Insert(groups)));
+    }
+
+    TestHost host;
+    OwnedList blocks;
+    CBlock* last = nullptr;
+};
+
+TEST_F(BlockDxf, RefusesAnonymousExternalAndRepeatedBlocks)
+{
+    for (const int flags : {0, 2, 64, 66})
+        EXPECT_EQ(Define(CString::Formatted("2|B%d|70|%d|0|ENDBLK", flags, flags)), 0) << flags;
+    for (const int flags : {1, 4, 8, 16, 32, 65})
+        EXPECT_EQ(Define(CString::Formatted("2|X|70|%d|0|ENDBLK", flags)), -1) << flags;
+    EXPECT_EQ(Define("2|B0|70|0|0|ENDBLK"), -1);
+    EXPECT_EQ(Define("2|b0|70|0|0|ENDSEC"), 0);
+}
+
+TEST_F(BlockDxf, SkipsWholeWhatItDoesNotKnow)
+{
+    EXPECT_EQ(Define("2|A|0|HATCH|2|SOLID|8|LAYER9|10|5|0|LWPOLYLINE|70|1|0|MLINE|2|S|70|1|"
+                     "0|INSERT|2|MISSING|0|LINE|11|1|0|ENDBLK"),
+              0);
+
+    EXPECT_EQ(last->Name, "A");
+    EXPECT_EQ(last->GetProperty(kPropLayer), 0);
+    EXPECT_THAT(PathsOf(*last->SourceList), ElementsAre(Path{{0, 0}, {10, 0}}));
+    EXPECT_THAT(last->SkippedEntities, ElementsAre(Pair("HATCH", 1), Pair("INSERT", 1),
+                                                   Pair("LWPOLYLINE", 1), Pair("MLINE", 1)));
+}
+
+TEST_F(BlockDxf, MembersStartWithTheBlocksLayerAndTheFontOfDimensions)
+{
+    const ScopedValue font(CSizeObj::defTextFont, "Dimensional");
+    Define("8|LAYER4|2|A|62|1|0|TEXT|1|x|40|1|0|CIRCLE|8|LAYER6|40|1|0|ENDBLK");
+
+    const std::vector<CStroke*> members = ObjectsOf(*last->SourceList);
+    ASSERT_EQ(members.size(), 2U);
+    EXPECT_EQ(members[0]->GetProperty(kPropLayer), 3);
+    EXPECT_EQ(members[0]->GetFontName(), "Dimensional");
+    EXPECT_EQ(members[1]->GetLineType(), TestHost::kBlack);
+    EXPECT_EQ(members[1]->GetProperty(kPropLayer), 5);
+    EXPECT_EQ(host.LineTypes().At(last->GetLineType())->Color, RGB(255, 0, 0));
+}
+
+TEST_F(BlockDxf, BothReadersStopAtTheEndOfTheFile)
+{
+    EXPECT_EQ(Define("2|A"), 0);
+    EXPECT_EQ(Define("2|B|0|LINE|11|1"), 1);
+    EXPECT_EQ(Define("2|C|0|LINE|11|1|0|OTHER|1"), 0);
+    EXPECT_EQ(Define("2|D|0|INSERT|2|B"), 0);
+    EXPECT_EQ(last->SourceList->GetCount(), 1);
+}
+
+TEST_F(BlockDxf, AnInsertPutsTheBasePointOnItsOwn)
+{
+    Define("2|A|10|1|20|1|0|LINE|10|1|20|1|11|2|21|3|0|ENDBLK");
+    Define("2|OUTER|10|5|0|INSERT|2|A|10|6|41|2|42|2|0|ENDBLK");
+
+    EXPECT_THAT(Inserted("2|A|10|5|20|6"), ElementsAre(Path{{50, 60}, {60, 80}}));
+    EXPECT_THAT(Inserted("2|A|10|5|41|-2|42|3|50|90"), ElementsAre(Path{{50, 0}, {-10, -20}}));
+    EXPECT_THAT(Inserted("2|OUTER|41|3|42|3"), ElementsAre(Path{{30, 0}, {90, 120}}));
+    EXPECT_EQ(Insert("2|a"), nullptr);
+}
+
+TEST_F(BlockDxf, AGridRunsAlongTheDrawingsAxesColumnByColumn)
+{
+    Define("2|A|0|LINE|11|1|0|ENDBLK");
+
+    Path starts;
+    for (const Path& path : Inserted("2|A|10|1|50|30|70|2|71|3|44|1|45|2"))
+        starts.push_back(path.front());
+    EXPECT_EQ(starts, (Path{{10, 0}, {10, 20}, {10, 40}, {20, 0}, {20, 20}, {20, 40}}));
+}
+
+TEST_F(BlockDxf, InsertsCannotMultiplyWithoutBound)
+{
+    Define("2|EMPTY|0|ENDBLK");
+    Define("2|A|0|LINE|11|1|0|ENDBLK");
+    EXPECT_EQ(Insert("2|EMPTY|70|2147483647|71|2147483647"), nullptr);
+    EXPECT_THAT(Inserted("2|A|70|2147483647|71|0"), testing::IsEmpty());
+
+    const ScopedValue hundredLines(CBlock::nMaxInsertedPoints, 1000);
+    Define("2|ROW|0|INSERT|2|A|70|30|0|ENDBLK");
+    EXPECT_EQ(Insert("2|ROW|71|3"), nullptr);
+    EXPECT_EQ(Inserted("2|ROW|71|2").size(), 60U);
+    EXPECT_EQ(Insert("2|ROW"), nullptr);
+}
+
+TEST_F(BlockDxf, ABlockIsExportedAsItsMembersAndAHatchAsItsLines)
+{
+    auto hatch = std::make_unique<CHatch>();
+    hatch->Create(LineOf(kSquareOfTen).get(), kHatchNormal, 0, 4, 0);
+    CBlock block;
+    block.AddStroke(hatch.release(), 0);
+    block.AddStroke(LineOf(kSquareOfTen).release(), 0);
+
+    const OdDbDatabasePtr database = OdDbDatabase::createObject();
+    block.WriteDxf(database, 100, &kOrigin, &kOrigin, "0", nullptr, nullptr);
+
+    EXPECT_EQ(database->entities().size(), 3U);
+}
+
+}  // namespace
