@@ -8,11 +8,9 @@
 #include "quenda2/objects/block/members.h"
 #include "quenda2/objects/hatch/hatch.h"
 #include "quenda2/progress/progress_dialog.h"
+#include "quenda2/resources/host_resource_ids.h"
 
 namespace {
-
-/// A string resource of the host.
-constexpr UINT kTilingCaption = 131;
 
 enum class TilePlace { kOutside, kCrossing, kInside };
 
@@ -89,7 +87,7 @@ CHatch::Outcome CHatch::LayTiles(const CMyObList& tile, const CDPoint& size, con
     if (!(scale > 0) || !grid)
         return Outcome::kRefused;
 
-    CProgressDlg dialog(kTilingCaption);
+    CProgressDlg dialog(kHatchProgressString);
     const bool isShown = showProgress && dialog.Create();
     if (isShown) {
         dialog.SetStatus("ﾊﾟﾀｰﾝ・ﾊｯﾁ 作成中..."_sjis);
