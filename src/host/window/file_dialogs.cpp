@@ -74,12 +74,12 @@ bool MayReplace(const fs::path& file)
 
 std::vector<fs::path> AskForDrawing(const fs::path& nearby)
 {
-    return Ask(Open, "図面 (*.qnd *.dxf)"_sjis, nearby.parent_path() / "");
+    return Ask(Open, "図面 (*.qnd *.dxf)"_sjis, nearby.parent_path());
 }
 
 std::vector<fs::path> AskForMaps(const fs::path& nearby, ImportOptions& options)
 {
-    auto files = Ask(OpenSeveral, "基盤地図情報 (*.xml)"_sjis, nearby.parent_path() / "");
+    auto files = Ask(OpenSeveral, "基盤地図情報 (*.xml)"_sjis, nearby.parent_path());
     MapDialog dialog(options);
     if (files.empty() || dialog.DoModal() != IDOK)
         return {};

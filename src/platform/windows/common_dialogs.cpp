@@ -58,7 +58,13 @@ INT_PTR CFileDialog::DoModal()
         dialog.setFileMode(purpose_ == Purpose::Open ? QFileDialog::ExistingFile
                                                      : QFileDialog::ExistingFiles);
     }
-    dialog.selectFile(QFile::decodeName(ToNativePath(initialPath_).c_str()));
+    // The details would cut long names short, and are not translated.
+    dialog.setViewMode(QFileDialog::List);
+    const QString start = QFile::decodeName(ToNativePath(initialPath_).c_str());
+    if (QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else
+        dialog.selectFile(start);
     paths_.clear();
     if (!IsAccepted(dialog, parent_))
         return IDCANCEL;

@@ -26,7 +26,8 @@ public:
     enum class Purpose { Open, OpenSeveral, Save };
 
     /// `filter` is such as "Drawings (*.qnd *.dxf);;All files (*)". A name to save under gets
-    /// `defaultExtension`, given without its dot, if it has none.
+    /// `defaultExtension`, given without its dot, if it has none. `initialPath` is a file or
+    /// a folder.
     CFileDialog(Purpose purpose, CString filter, CString initialPath = {},
                 CString defaultExtension = {}, CWnd* parent = nullptr);
 

@@ -97,6 +97,15 @@ Kind* TopmostChild(const CWnd* parent)
     return static_cast<Kind*>(child);
 }
 
+/// Where the newest child frame lies when it is not maximised: they cascade within the area.
+QRect NextPlaceIn(const QMdiArea& area)
+{
+    constexpr int kPlaces = 4;
+    const int place = static_cast<int>(area.subWindowList().size() - 1) % kPlaces;
+    const QSize step = area.size() / (4 * kPlaces);
+    return {QPoint(step.width(), step.height()) * place, area.size() * 3 / 4};
+}
+
 /// Tells the MDI frame, too.
 void RaiseChildFrame(CWnd& child)
 {
@@ -198,7 +207,7 @@ BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)
             action->setShortcuts(QList<QKeySequence>());
         child.setParent(nullptr);
         area->addSubWindow(&child);
-        child.resize(area->size() * 3 / 4);
+        child.setGeometry(NextPlaceIn(*area));
     } else {
         SetParent(client);
     }

@@ -1,5 +1,7 @@
 #include "platform/windows/frame_window.h"
 
+#include <QTest>
+
 #include <gmock/gmock.h>
 
 #include "platform/windows/application.h"
@@ -8,6 +10,7 @@
 #include "platform/windows/keyboard.h"
 #include "platform/windows/list_controls.h"
 #include "platform/windows/message_queue.h"
+#include "platform/windows/private/native_window.h"
 #include "platform/windows/progress_control.h"
 #include "platform/windows/resources.h"
 #include "platform/windows/view.h"
@@ -111,6 +114,18 @@ TEST_F(PlatformFrame, RoutesCommandsToTheDocumentWhileTheyAreEnabled)
 
     user::ChooseCommand(&frame, kFit);
     EXPECT_THAT(frame.commands, ElementsAre(Pair(kFit, 0)));
+}
+
+TEST_F(PlatformFrame, TakesAnAcceleratorThatIsTypedBeforeItsMenuEntryIsEnabled)
+{
+    document.steps = 0;
+    user::PressKey(&frame, "Ctrl+Z");
+    document.steps = 1;
+
+    QTest::keyClick(WidgetOf(&view), Qt::Key_Z, Qt::ControlModifier);
+    DispatchWaitingMessages();
+
+    EXPECT_EQ(document.steps, 0);
 }
 
 TEST_F(PlatformFrame, GivesTheViewItsInput)
