@@ -5,7 +5,9 @@
 
 #include "quenda2/annotations/dimensions/angle_dimension.h"
 #include "quenda2/annotations/dimensions/path_dimension.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/core/object_list.h"
+#include "support/dragging.h"
 
 // One dimension of each kind, as made and never drawn.
 
@@ -67,15 +69,6 @@ inline std::vector<std::unique_ptr<CSizeObj>> SampleDimensions()
     return all;
 }
 
-/// Drags the grip nearest to `grip`, as a host does.
-inline void DragGrip(CStroke& object, const CDPoint& grip, const CDPoint& by)
-{
-    const CDPoint back = -by;
-    object.SetPointCapture(&grip);
-    object.Offset(&back, 0);
-    object.ResetPointCapture();
-}
-
 /// The text as it would be drawn now.
 inline const CText& PlacedText(CSizeObj& dimension)
 {
@@ -93,20 +86,4 @@ inline std::vector<CVect> ExplodedSegments(CStroke& object)
             segments.emplace_back(*line->GetPt(0), *line->GetPt(1));
     }
     return segments;
-}
-
-struct PickedPoint {
-    CDPoint at;
-    double distance = 0;
-};
-
-inline PickedPoint PickNear(CStroke& object, const CDPoint& p)
-{
-    int hit = 0;
-    int onSegment = 0;
-    int index = 0;
-    CVect segment;
-    PickedPoint picked;
-    picked.at = object.GetOnlineNear(&p, hit, picked.distance, onSegment, &segment, index);
-    return picked;
 }

@@ -4,6 +4,7 @@
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/core/geometry/point_array.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/document/object_store.h"
 
 namespace host {
@@ -16,13 +17,8 @@ bool IsWithin(double reach, const CDPoint& p, CStroke& object)
 {
     if (!Extent::Of(object.GetMinMax()).Grown(reach).Meets({p.x, p.y, p.x, p.y}))
         return false;
-    int hit = 0;
-    int onSegment = 0;
-    int index = 0;
-    double distance = kFarAway;
-    CVect segment;
-    object.GetOnlineNear(&p, hit, distance, onSegment, &segment, index);
-    return hit == 1 && distance <= reach;
+    const NearestPoint nearest = NearestPointOn(object, p);
+    return nearest.hit == 1 && nearest.distance <= reach;
 }
 
 std::optional<CDPoint> NearestEndOrCrossing(const CObjManage& nearby, const CDPoint& p,

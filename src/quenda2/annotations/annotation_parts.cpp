@@ -1,5 +1,6 @@
 #include "quenda2/annotations/annotation_parts.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/windows/window.h"
@@ -48,6 +49,12 @@ CLine* CopyOfPart(const CLine* part)
     return part ? CopyOf(*part).release() : nullptr;
 }
 
+void MagnifyMark(CMarkPoint* mark, double factor)
+{
+    if (mark)
+        mark->MarkLength *= std::abs(factor);
+}
+
 void AppendExploded(OwnedList& pieces, CStroke* part, int group)
 {
     if (!part)
@@ -60,7 +67,7 @@ void AppendExploded(OwnedList& pieces, CStroke* part, int group)
 
 bool IsInsideText(CText* text, const CDPoint& p)
 {
-    if (!text || text->String.IsEmpty())
+    if (!HasString(text))
         return false;
     text->RecalcRect();
     return text->Rect.Encloses(p);

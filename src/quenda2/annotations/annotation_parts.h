@@ -7,6 +7,7 @@
 #include "quenda2/objects/text/text.h"
 
 class CLTypeArray;
+class CMarkPoint;
 
 // What dimensions and leaders do alike with their parts: the marks, texts and lines that they own
 // through public pointers, any of which may be null.
@@ -51,6 +52,9 @@ void MagnifyPart(Part*& part, const CDPoint& factor, const CDPoint& base, int ad
     }
 }
 
+/// Changes the size of a mark. A factor that reflects does not turn it inside out.
+void MagnifyMark(CMarkPoint* mark, double factor);
+
 /// A part in an archive: a flag that says whether it is there and, further on, its record.
 ///
 ///     StoredPart text(SizeText);
@@ -80,6 +84,11 @@ private:
 
 /// Appends the pieces of `part`, and puts the first of them into `group`.
 void AppendExploded(OwnedList& pieces, CStroke* part, int group);
+
+inline bool HasString(const CText* text)
+{
+    return text && !text->String.IsEmpty();
+}
 
 /// Whether `p` lies in the outline of `text`, which it first brings up to date.
 bool IsInsideText(CText* text, const CDPoint& p);

@@ -62,6 +62,7 @@ void CSizeArc::DragMeasuredPoints(const CDPoint& by)
         std::swap(SubS, SubE);
     SetRad(Hypot(arc->Ori, SubS) + standOff, arc.get());
     ReplacePart(SizeArc, std::move(arc));
+    RestartWholeTurn();
 }
 
 void CSizeArc::DragText(const CDPoint& by)
@@ -75,10 +76,11 @@ void CSizeArc::DragText(const CDPoint& by)
     TextDist = IsInUpperHalf(arc.Ori, arc.GetMidPoint()) ? outside : -outside;
 }
 
-/// An arc's own edits make a whole turn start at angle 0, away from its extension lines.
+/// An arc's own edits do not keep the start of a whole turn at its extension lines.
 void CSizeArc::RestartWholeTurn()
 {
-    if (!SizeArc || SizeArc->AngleS != 0 || SizeArc->AngleE != kTwoPi)
+    constexpr double kRounding = 1e-12;
+    if (!SizeArc || !(std::abs(SizeArc->AngleE - SizeArc->AngleS - kTwoPi) < kRounding))
         return;
     SizeArc->AngleS = NormalizeAngle(MyAtan(&SizeArc->Ori, &SubS));
     SizeArc->AngleE = SizeArc->AngleS + kTwoPi;

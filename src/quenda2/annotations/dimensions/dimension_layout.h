@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <vector>
 
 #include "quenda2/core/geometry/vect.h"
@@ -42,6 +43,13 @@ struct DimensionLayout {
 constexpr bool ReadsForwards(double direction)
 {
     return -kHalfPi < direction && direction <= kHalfPi;
+}
+
+/// Whether only rounding errors keep that direction from being vertical.
+inline bool IsAllButVertical(const CDPoint& along)
+{
+    constexpr double kTolerance = 1e-8;
+    return std::abs(along.x) < kTolerance * std::abs(along.y);
 }
 
 constexpr CDPoint Uncaptured(const CDPoint& p)

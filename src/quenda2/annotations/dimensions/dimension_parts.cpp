@@ -87,7 +87,7 @@ void CSizeObj::TransformIntoLinesSub(CMyObList* list, CDPoint onLine, CDPoint me
 
 CText* CSizeObj::ShownText() const
 {
-    return SizeText && IsAuto != kValueNone && !SizeText->String.IsEmpty() ? SizeText : nullptr;
+    return IsAuto != kValueNone && HasString(SizeText) ? SizeText : nullptr;
 }
 
 CMyObList* CSizeObj::TransformIntoLines()

@@ -1,7 +1,6 @@
 #include "quenda2/annotations/dimensions/drawn_dimension.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "quenda2/annotations/annotation_parts.h"
 #include "quenda2/annotations/dimensions/dimension_layout.h"
@@ -165,6 +164,7 @@ CStroke* DrawnDimension::Copy(const CDPoint* displacement) const
 CStroke* DrawnDimension::CopyMagnify(CDPoint factor, const CDPoint* base, int adapt) const
 {
     auto copy = Clone();
+    copy->Arrange();  // What unequal factors do to a text depends on its direction.
     for (CDPoint* anchor : copy->Anchors())
         *anchor = Magnified(*anchor, factor, *base);
     MagnifyPart(copy->SizeText, factor, *base, adapt);
@@ -176,10 +176,8 @@ CStroke* DrawnDimension::CopyMagnify(CDPoint factor, const CDPoint* base, int ad
 
 void DrawnDimension::MagnifyMarks(CSizeObj& dimension, double factor)
 {
-    for (CMarkPoint* mark : {dimension.MarkS, dimension.MarkE}) {
-        if (mark)
-            mark->MarkLength *= std::abs(factor);
-    }
+    MagnifyMark(dimension.MarkS, factor);
+    MagnifyMark(dimension.MarkE, factor);
 }
 
 CMyObList* DrawnDimension::TransformIntoLines()

@@ -5,6 +5,7 @@
 #include "quenda2/annotations/annotation_parts.h"
 #include "quenda2/annotations/dimensions/dimension_layout.h"
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/nearest_point.h"
 
 IMPLEMENT_SERIAL(CSizeJntLine, CSizeLine, 1)
 
@@ -100,14 +101,7 @@ void CSizeJntLine::SetSizePoint()
 
 int CSizeJntLine::GetNearSection(const CDPoint* p) const
 {
-    int hit = 0;
-    double distance = kFarAway;
-    int onSegment = 0;
-    CVect segment;
-    int section = 0;
-    if (CountSections() > 0)
-        JntLine->GetOnlineNear(p, hit, distance, onSegment, &segment, section);
-    return section;
+    return CountSections() > 0 ? NearestPointOn(*JntLine, *p).index : 0;
 }
 
 double CSizeJntLine::GetLineLength(const CLine* line) const

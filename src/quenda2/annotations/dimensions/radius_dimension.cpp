@@ -46,6 +46,25 @@ CMyObList* CSizeRadius::TransformIntoLines()
     return Correct() ? DrawnDimension::TransformIntoLines() : nullptr;
 }
 
+void CSizeRadius::Rot(const CDPoint* centre, double angle)
+{
+    DrawnDimension::Rot(centre, angle);
+    SettleOnVertical();
+}
+
+void CSizeRadius::Mirror(const CVect* axis)
+{
+    DrawnDimension::Mirror(axis);
+    SettleOnVertical();
+}
+
+/// A quarter turn misses the vertical by a rounding error, which would turn the text round.
+void CSizeRadius::SettleOnVertical()
+{
+    if (IsAllButVertical(SizeE - SizeS))
+        SizeE.x = SizeS.x;
+}
+
 void CSizeRadius::SetIsAuto(int on)
 {
     IsAuto = on ? kValueLength : kValueFixedText;

@@ -27,6 +27,8 @@ public:
     int Correct() override;
     /// Null when `Correct` finds nothing worth keeping.
     CMyObList* TransformIntoLines() override;
+    void Rot(const CDPoint* centre, double angle) override;
+    void Mirror(const CVect* axis) override;
 
     void SetIsAuto(int on) override;
     CString GetScaleStr() const override;
@@ -73,5 +75,6 @@ protected:
     void DragGrips(const CDPoint& by) override;
 
 private:
+    void SettleOnVertical();
     void PlaceValueAlong(const CVect& section, const CVect& measured, double angle) const;
 };

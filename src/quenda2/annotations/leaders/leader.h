@@ -42,8 +42,6 @@ public:
     explicit CPulloutLine(const CLine* path = nullptr, const CString& text = "");
     CPulloutLine(int lineType, int layer, int scale, int group);
     explicit CPulloutLine(const CPulloutLine* source);
-    CPulloutLine(const CPulloutLine&) = delete;
-    CPulloutLine& operator=(const CPulloutLine&) = delete;
     ~CPulloutLine() override;
 
     void Serialize(CArchive& ar) override;

@@ -1,5 +1,4 @@
 #include "quenda2/annotations/annotation_parts.h"
-#include "quenda2/annotations/end_mark.h"
 #include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/annotations/leaders/text_leg.h"
 
@@ -65,6 +64,6 @@ void CPulloutLine::MagnifyParts(const CDPoint& factor, const CDPoint& base, int 
 {
     MagnifyPart(LeaderLine, factor, base, adapt);
     MagnifyPart(LeaderText, factor, base, adapt);
-    if (LeaderMark && adapt)
-        LeaderMark->MarkLength *= factor.x;
+    if (adapt)
+        MagnifyMark(LeaderMark, factor.x);
 }

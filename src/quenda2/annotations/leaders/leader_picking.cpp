@@ -2,21 +2,7 @@
 #include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/geometry.h"
-
-namespace {
-
-double DistanceTo(CStroke& part, const CDPoint* p)
-{
-    int hit = 0;
-    double distance = kFarAway;
-    int onSegment = 0;
-    CVect segment;
-    int index = 0;
-    part.GetOnlineNear(p, hit, distance, onSegment, &segment, index);
-    return distance;
-}
-
-}  // namespace
+#include "quenda2/core/nearest_point.h"
 
 CVect CPulloutLine::GetMinMax()
 {
@@ -49,7 +35,8 @@ CDPoint CPulloutLine::GetOnlineNear(const CDPoint* p, int& hit, double& distance
     }
 
     const auto circle = FrameCircle();
-    if (circle && (!ShowsLeader() || DistanceTo(*circle, p) <= DistanceTo(*LeaderLine, p)))
+    const auto distanceTo = [p](CStroke& part) { return NearestPointOn(part, *p).distance; };
+    if (circle && (!ShowsLeader() || distanceTo(*circle) <= distanceTo(*LeaderLine)))
         return circle->GetOnlineNear(p, hit, distance, onSegment, segment, index);
     return LeaderLine->GetOnlineNear(p, hit, distance, onSegment, segment, index);
 }

@@ -43,11 +43,6 @@ private:
     double angle_;
 };
 
-inline bool HasString(const CText* text)
-{
-    return text && !text->String.IsEmpty();
-}
-
 /// The width of the widest line; 0 for null.
 inline double TotalWidthOf(const CText* text)
 {

@@ -1,16 +1,26 @@
 // The DIMENSION entity.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "quenda2/annotations/dimensions/angle_dimension.h"
+#include "quenda2/annotations/dimensions/dimension_layout.h"
 #include "quenda2/annotations/dimensions/linear_dimension.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/objects/arc/angle_range.h"
 
 namespace {
 
-enum DimensionGroup : int { kFifthPoint = 14, kSixthPoint, kSeventhPoint, kRotation = 50 };
+enum DimensionGroup : int {
+    kFifthPoint = 14,
+    kSixthPoint,
+    kSeventhPoint,
+    kMeasurement = 42,
+    kRotation = 50
+};
 
 /// The low five bits of the flags.
 enum DimensionType : int {
@@ -31,6 +41,8 @@ struct DimensionGroups {
     int type = kRotated;
     CDPoint p10, textMiddle, p13, p14, p15, p16;
     std::optional<double> rotation;
+    /// The value that the writer found, if it tells: for an angle, in radians.
+    std::optional<double> measurement;
     CString text;
     CString layer;
 
@@ -45,6 +57,7 @@ struct DimensionGroups {
             case dxf::kText: text = CText::GetDxfString(&group.Text(), ""); break;
             case dxf::kLayerName: layer = group.Text(); break;
             case dxf::kFlags: type = group.Int() % kTypeCount; break;
+            case kMeasurement: measurement = group.Number(); break;
             case kRotation: rotation = group.Angle(); break;
             default: break;
         }
@@ -54,10 +67,9 @@ struct DimensionGroups {
 /// All but vertical counts as vertical, or the text would be turned round by a rounding error.
 CDPoint LinearDirection(const DimensionGroups& groups)
 {
-    constexpr double kVerticalTolerance = 1e-8;
     const CDPoint along = UnitVector(groups.type == kRotated ? groups.rotation.value_or(0)
                                                              : MyAtan(&groups.p13, &groups.p14));
-    return std::abs(along.x) < kVerticalTolerance ? CDPoint(0, 1) : along;
+    return IsAllButVertical(along) ? CDPoint(0, 1) : along;
 }
 
 /// The dimension line, from abreast of group 14 to abreast of group 13.
@@ -68,7 +80,7 @@ CVect LinearDimensionLine(const DimensionGroups& groups)
 
     // Group 10 plumb or level with group 14 shows the extension line, and so the direction. That is
     // unless the dimension line itself is said to pass through both.
-    const bool passesThrough = groups.type == kRotated && groups.rotation &&
+    const bool passesThrough = (groups.type == kAligned || groups.rotation) &&
                                GetDistLP(&onLine, &further, &groups.p14) < kPointTolerance;
     if (!passesThrough && onLine.x == groups.p14.x)
         return {onLine, {groups.p13.x, onLine.y}};
@@ -105,18 +117,60 @@ std::unique_ptr<CSizeObj> MakeRadial(const DimensionGroups& groups)
     return dimension;
 }
 
-std::unique_ptr<CSizeObj> MakeAngular(const CDPoint& vertex, const CDPoint& onFirstRay,
-                                      const CDPoint& onSecondRay, const CDPoint& onArc)
+/// The angle counter-clockwise from the ray through `first` to the ray through `second`.
+struct Sector {
+    CDPoint vertex, first, second;
+
+    AngleRange Range() const { return {MyAtan(&vertex, &first), MyAtan(&vertex, &second)}; }
+};
+
+/// Of the sectors into which `rays` divide the turn about `vertex`, the one that holds `p`.
+Sector SectorRound(const CDPoint& p, const CDPoint& vertex, std::initializer_list<CDPoint> rays)
 {
+    const auto turnFromP = [&](const CDPoint& ray) {
+        return NormalizeAngle(GetSubAngle(&vertex, &p, &ray));
+    };
+    const auto [next, last] = std::ranges::minmax(rays, {}, turnFromP);
+    return {vertex, last, next};
+}
+
+/// Some writers mean the angle in the order of their points, others the one that holds the arc
+/// point. The latter is taken where the measurement in the file bears it out.
+std::unique_ptr<CSizeObj> MakeAngular(const DimensionGroups& groups, const Sector& inOrder,
+                                      const Sector& roundArc, const CDPoint& onArc)
+{
+    constexpr double kSameAngle = 1e-4;
+    const bool isBorneOut =
+        groups.measurement && std::abs(roundArc.Range().Sweep() - *groups.measurement) < kSameAngle;
+    const Sector& sector = isBorneOut ? roundArc : inOrder;
+
     auto dimension = std::make_unique<CSizeAngle>();
-    dimension->SubS = onFirstRay;
-    dimension->SubE = onSecondRay;
+    dimension->SubS = sector.first;
+    dimension->SubE = sector.second;
     CArc* arc = dimension->SizeArc;
-    arc->Ori = vertex;
-    arc->AngleS = MyAtan(&vertex, &onFirstRay);
-    arc->AngleE = MyAtan(&vertex, &onSecondRay);
-    dimension->SetRad(Hypot(vertex, onArc), arc);
+    arc->Ori = sector.vertex;
+    arc->AngleS = sector.Range().start;
+    arc->AngleE = sector.Range().end;
+    dimension->SetRad(Hypot(sector.vertex, onArc), arc);
     return dimension;
+}
+
+std::unique_ptr<CSizeObj> MakeThreePointAngular(const DimensionGroups& groups)
+{
+    return MakeAngular(groups, {groups.p15, groups.p13, groups.p14},
+                       SectorRound(groups.p10, groups.p15, {groups.p13, groups.p14}), groups.p10);
+}
+
+/// A point on each of the two rays that the line from `start` to `end` makes at `vertex`.
+std::pair<CDPoint, CDPoint> RaysOf(const CDPoint& start, const CDPoint& end, const CDPoint& vertex)
+{
+    // A line that ends at the vertex shows its direction by its other end.
+    const CDPoint& ahead = end == vertex ? start : end;
+    if (start != vertex && Dot(start - vertex, ahead - vertex) < 0)
+        return {ahead, start};
+    // Where the line does not go, its extension line begins right by the vertex.
+    constexpr double kJustBehind = -0.1;
+    return {ahead, Polar(vertex, kJustBehind, MyAtan(&vertex, &ahead))};
 }
 
 /// Null for parallel lines, which have no vertex.
@@ -125,9 +179,11 @@ std::unique_ptr<CSizeObj> MakeTwoLineAngular(const DimensionGroups& groups)
     CDPoint vertex;
     if (CrossLL(0, &groups.p10, &groups.p15, &groups.p14, &groups.p13, vertex) == kParallel)
         return nullptr;
-    // A line that ends at the vertex shows its direction by its other end.
-    return MakeAngular(vertex, groups.p14 == vertex ? groups.p13 : groups.p14,
-                       groups.p10 == vertex ? groups.p15 : groups.p10, groups.p16);
+    const auto [first, behindFirst] = RaysOf(groups.p13, groups.p14, vertex);
+    const auto [second, behindSecond] = RaysOf(groups.p15, groups.p10, vertex);
+    return MakeAngular(groups, {vertex, first, second},
+                       SectorRound(groups.p16, vertex, {first, second, behindFirst, behindSecond}),
+                       groups.p16);
 }
 
 std::unique_ptr<CSizeObj> MakeDimension(const DimensionGroups& groups)
@@ -138,7 +194,7 @@ std::unique_ptr<CSizeObj> MakeDimension(const DimensionGroups& groups)
         case kTwoLineAngle: return MakeTwoLineAngular(groups);
         case kDiameter:
         case kRadius: return MakeRadial(groups);
-        case kThreePointAngle: return MakeAngular(groups.p15, groups.p13, groups.p14, groups.p10);
+        case kThreePointAngle: return MakeThreePointAngular(groups);
         default: return nullptr;
     }
 }

@@ -1,30 +1,9 @@
 #include <algorithm>
 
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/objects/block/block.h"
 #include "quenda2/objects/line/line.h"
-
-namespace {
-
-/// All that `GetOnlineNear` tells.
-struct NearAnswer {
-    CDPoint point;
-    int hit = 0;
-    double distance = kFarAway;
-    int onSegment = 0;
-    CVect segment;
-    int index = 0;
-};
-
-NearAnswer Ask(CStroke& member, const CDPoint& p)
-{
-    NearAnswer answer;
-    answer.point = member.GetOnlineNear(&p, answer.hit, answer.distance, answer.onSegment,
-                                        &answer.segment, answer.index);
-    return answer;
-}
-
-}  // namespace
 
 CVect CBlock::GetMinMax()
 {
@@ -34,9 +13,9 @@ CVect CBlock::GetMinMax()
 CDPoint CBlock::GetOnlineNear(const CDPoint* p, int& hit, double& distance, int& onSegment,
                               CVect* segment, int& index)
 {
-    NearAnswer nearest;
+    NearestPoint nearest;
     for (CStroke* member : OwnedList(CreateShowStrokes())) {
-        const NearAnswer answer = Ask(*member, *p);
+        const NearestPoint answer = NearestPointOn(*member, *p);
         if (answer.hit == 1 && answer.distance < nearest.distance)
             nearest = answer;
     }
@@ -46,7 +25,7 @@ CDPoint CBlock::GetOnlineNear(const CDPoint* p, int& hit, double& distance, int&
     index = nearest.index;
     if (segment && onSegment)
         *segment = nearest.segment;
-    return nearest.point;
+    return nearest.at;
 }
 
 CDPoint CBlock::GetOldPoint(const CDPoint* p, int& index, double& distance)

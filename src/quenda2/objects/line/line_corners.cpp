@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/objects/line/line.h"
 #include "quenda2/objects/line/point_run.h"
 
@@ -55,13 +56,7 @@ struct Corner {
 
 bool LiesOn(CLine& line, const CDPoint& p)
 {
-    int hit = 0;
-    int onSegment = 0;
-    int index = 0;
-    double distance = kFarAway;
-    CVect segment;
-    line.GetOnlineNear(&p, hit, distance, onSegment, &segment, index);
-    return distance < kLengthMargin;
+    return NearestPointOn(line, p).distance < kLengthMargin;
 }
 
 /// Flags the corners for which `isToBeCut` holds. It judges all by the flags that they had before.

@@ -38,6 +38,18 @@ TEST(ArcDimension, OfACircleKeepsItsLengthAndItsEndsWhenTurnedAndStored)
     EXPECT_EQ(ExplodedSegments(loaded), Segments());
 }
 
+TEST(ArcDimension, OfACircleFollowsItsMeasuredPointsThroughAStretch)
+{
+    const auto circle = SampleArc(0, kTwoPi);
+    CVect roundPoints(69, 49, 71, 51);
+    const CDPoint back(20, -20);
+    EXPECT_TRUE(circle->IsStrokeRgnRect(&roundPoints, 0));
+    circle->Offset(&back, 0);
+
+    EXPECT_EQ(circle->GetScaleStr(), "126");
+    EXPECT_THAT(circle->GetSizeS(), IsAt(50, 80));
+}
+
 TEST(ArcDimension, PlacesItsTextAlongTheTangentRightSideUp)
 {
     // The text "63" is 2.5 wide, and an arrow 3.1 long.
@@ -93,8 +105,8 @@ TEST(ArcDimension, KeepsItsDistanceFromADraggedMeasuredPoint)
 TEST(ArcDimension, IsPickedOnWhatIsNearest)
 {
     const auto arc = SampleArc();
-    EXPECT_THAT(PickNear(*arc, {50 + 29 * 0.96, 50 + 29 * 0.28}).at, IsAt(78.8, 58.4));
-    EXPECT_THAT(PickNear(*arc, {74, 49}).at, IsAt(74, 50));
+    EXPECT_THAT(NearestPointOn(*arc, {50 + 29 * 0.96, 50 + 29 * 0.28}).at, IsAt(78.8, 58.4));
+    EXPECT_THAT(NearestPointOn(*arc, {74, 49}).at, IsAt(74, 50));
 
     const CVect acrossStub(75, 45, 85, 45);
     const CVect acrossArc(75, 55, 85, 55);

@@ -86,6 +86,9 @@ TEST_F(Dimensions, AreTheSameWhetherOrNotTheyWereDrawnSinceTheyMoved)
     const auto piecesOf = [](CStroke& object) {
         return StoredBytes(*OwnedList(object.TransformIntoLines()));
     };
+    const auto widened = [](const CStroke& object) {
+        return std::unique_ptr<CStroke>(object.CopyMagnify({2, 1}, &kOrigin, 1));
+    };
     for (std::size_t kind = 0; kind < SampleDimensions().size(); ++kind) {
         SCOPED_TRACE(kind);
         const auto drawn = moved(kind, true);
@@ -96,9 +99,10 @@ TEST_F(Dimensions, AreTheSameWhetherOrNotTheyWereDrawnSinceTheyMoved)
 
         EXPECT_EQ(moved(kind, false)->GetMinMax(), drawn->GetMinMax());
         EXPECT_EQ(piecesOf(*moved(kind, false)), piecesOf(*drawn));
-        EXPECT_EQ(PickNear(*moved(kind, false), text).distance, 0);
+        EXPECT_EQ(NearestPointOn(*moved(kind, false), text).distance, 0);
         EXPECT_EQ(moved(kind, false)->GetOldPoint(&text, index, distance), drawn->SizeText->Org);
         EXPECT_TRUE(moved(kind, false)->IsStrokeCross(&acrossText, 0));
+        EXPECT_EQ(piecesOf(*widened(*moved(kind, false))), piecesOf(*widened(*drawn)));
     }
 }
 
@@ -272,7 +276,7 @@ TEST_F(Dimensions, DoWithoutAnyOfTheirParts)
         dimension->GetMinMax();
         dimension->GetScaleStr();
         dimension->IsStrokeCross(&box, 0);
-        PickNear(*dimension, p);
+        NearestPointOn(*dimension, p);
         PictureOf(*dimension, p);
         ExplodedSegments(*dimension);
         const std::unique_ptr<CStroke> copy(dimension->CopyMagnify({2, 3}, &p, 1));

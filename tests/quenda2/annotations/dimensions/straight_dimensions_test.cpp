@@ -64,7 +64,7 @@ TEST(RadiusDimension, RunsFarEnoughForATextDraggedPastItsEnd)
     radius.SizeExt = 20;
     radius.DirectType = kLineThrough;
     EXPECT_EQ(ExplodedSegments(radius), Segments({{0, 0, 60, 0}}));
-    EXPECT_THAT(PickNear(radius, {10, 1}).at, IsAt(10, 0));
+    EXPECT_THAT(NearestPointOn(radius, {10, 1}).at, IsAt(10, 0));
 }
 
 TEST(RadiusDimension, LeavesAFreeTextWhereItIs)
@@ -130,11 +130,11 @@ TEST(LinearDimension, LeavesOutAnExtensionLineThatIsOffOrNoLongerThanTheGap)
     const CVect acrossHiddenLine(15, 40, 25, 40);
 
     EXPECT_EQ(ExplodedSegments(*linear), Segments({{20, 70, 50, 70}}));
-    EXPECT_THAT(PickNear(*linear, {21, 40}).at, IsAt(21, 70));
+    EXPECT_THAT(NearestPointOn(*linear, {21, 40}).at, IsAt(21, 70));
     EXPECT_TRUE(linear->IsStrokeCross(&acrossHiddenLine, 0));
     linear->bSubS = 1;
-    EXPECT_THAT(PickNear(*linear, {21, 40}).at, IsAt(20, 40));
-    EXPECT_THAT(PickNear(*linear, {50, 60}).at, IsAt(50, 68));
+    EXPECT_THAT(NearestPointOn(*linear, {21, 40}).at, IsAt(20, 40));
+    EXPECT_THAT(NearestPointOn(*linear, {50, 60}).at, IsAt(50, 68));
 }
 
 TEST(LinearDimension, SlidesItsLineAlongTheExtensionLinesUnlessOnlyCtrlIsDown)
@@ -164,6 +164,19 @@ TEST(LinearDimension, FollowsADraggedMeasuredPoint)
     DragGrip(*linear, {20, 20}, {2, -7});
     EXPECT_THAT(linear->SizeS, IsAt(22, 70));
     EXPECT_EQ(linear->GetScaleStr(), "28");
+}
+
+TEST(LinearDimension, IsReadFromBottomToTopAfterAnyQuarterTurn)
+{
+    for (const double angle : {kHalfPi, -kHalfPi, kThreeHalvesPi, -kThreeHalvesPi, -M_PI / 2}) {
+        const auto linear = SampleLinear();
+        linear->Rot(&kOrigin, angle);
+        EXPECT_EQ(UnitVector(PlacedText(*linear).Angle), CDPoint(0, 1)) << angle;
+    }
+    const auto mirrored = SampleLinear();
+    const CVect diagonal(0, 0, 3, -3);
+    mirrored->Mirror(&diagonal);
+    EXPECT_EQ(UnitVector(PlacedText(*mirrored).Angle), CDPoint(0, 1));
 }
 
 TEST(LinearDimension, DividesIntoAChain)

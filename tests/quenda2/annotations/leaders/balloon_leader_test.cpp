@@ -41,7 +41,8 @@ TEST_F(Balloon, HasAnOutlineOfEachShape)
     };
 
     EXPECT_EQ(outline(kBalloonCircle)->GetMinMax(), CVect(-7, -7, 7, 7));
-    EXPECT_EQ(PathOf(*outline(kBalloonSquare)), (Path{{-7, -7}, {-7, 7}, {7, 7}, {7, -7}, {-7, -7}}));
+    EXPECT_EQ(PathOf(*outline(kBalloonSquare)),
+              (Path{{-7, -7}, {-7, 7}, {7, 7}, {7, -7}, {-7, -7}}));
     EXPECT_EQ(PathOf(*outline(kBalloonTriangle)),
               (Path{{0, 11.2}, {-9.69948, -5.6}, {9.69948, -5.6}, {0, 11.2}}));
     EXPECT_EQ(balloon->GetMinMax(), CVect(-50, -11.2, 11.2, 11.2));
@@ -60,7 +61,8 @@ TEST_F(Balloon, EndsItsPolylineOnTheOutlineFromEveryDirection)
                 balloon->CreateBalloonBlankedLine(balloon->LeaderLine));
             const std::unique_ptr<CStroke> outline(balloon->MakeBalloonStroke(nullptr));
             const CDPoint end = *line->GetLastPoint();
-            EXPECT_NEAR(PickDistance(*outline, end), 0, 1e-6) << shape << " at " << degrees;
+            EXPECT_NEAR(NearestPointOn(*outline, end).distance, 0, 1e-6)
+                << shape << " at " << degrees;
             EXPECT_EQ(end / Hypot(end, kOrigin), direction);
         }
     }
@@ -73,9 +75,9 @@ TEST_F(Balloon, ShowsItsLeaderOnlyWhileThatReachesOutside)
     EXPECT_EQ(OwnedList(balloon->TransformIntoLines())->GetCount(), 2);
     EXPECT_EQ(Drawn(*balloon)->Text(), "12345");
     EXPECT_EQ(balloon->GetMainTextDrawing(), 0);
-    EXPECT_DOUBLE_EQ(PickDistance(*balloon, {44, 50}), 1);
+    EXPECT_DOUBLE_EQ(NearestPointOn(*balloon, {44, 50}).distance, 1);
 
-    Drag(*balloon, {45, 50}, {30, 0});
+    DragGrip(*balloon, {45, 50}, {30, 0});
 
     EXPECT_EQ(PathOf(*balloon->LeaderLine), (Path{{45, 50}, {80, 50}}));
     EXPECT_EQ(OwnedList(balloon->TransformIntoLines())->GetCount(), 5);

@@ -60,7 +60,7 @@ TEST_P(EveryLeader, ExplodesAndPicksItsTextsWhereItDrawsThem)
                     testing::UnorderedElementsAreArray(LettersIn(*Drawn(*turned()))));
         for (const CText* text : TextsIn(pieces)) {
             const CDPoint middle = Midpoint(*text->Rect.GetPt(0), *text->Rect.GetPt(2));
-            EXPECT_EQ(PickDistance(*turned(), middle), 0);
+            EXPECT_EQ(NearestPointOn(*turned(), middle).distance, 0);
         }
     }
 }
@@ -73,7 +73,7 @@ TEST_P(EveryLeader, LeavesADraggedNoteOnTheSideWhereItWasDropped)
             const double angle = degrees * M_PI / 180;
             const CDPoint grip = NoteOrigin(*leader);
 
-            Drag(*leader, grip, kElbow + Rotated({11, left}, angle) - grip);
+            DragGrip(*leader, grip, kElbow + Rotated({11, left}, angle) - grip);
 
             EXPECT_NEAR(Cross(UnitVector(angle), NoteOrigin(*leader) - kElbow), left, 1e-6)
                 << degrees;
@@ -93,7 +93,7 @@ TEST_P(EveryLeader, PreviewsWhatDraggingEachGripGives)
             leader->SetPointCapture(&grip);
             const auto preview = Drawn(*leader, kDrawPreview, kBy, 0)->Points();
 
-            Drag(*leader, grip, kBy);
+            DragGrip(*leader, grip, kBy);
 
             EXPECT_NE(preview, before) << degrees;
             EXPECT_EQ(preview, Drawn(*leader, kDrawPreview)->Points()) << degrees;
@@ -127,11 +127,11 @@ TEST_P(EveryLeader, MovesAFixedNoteOnlyWithTheWholeOrByItsOwnGrip)
     leader->TextFixed = 1;
     leader->LeaderText->SetOrg({70, 80});
 
-    Drag(*leader, kElbow, {3, 4});
+    DragGrip(*leader, kElbow, {3, 4});
     leader->SetPulloutTextPosAngle(5);
     const CDPoint shift(10, 0);
     leader->Offset(&shift, 1);
-    Drag(*leader, {60, 80}, {1, 2});
+    DragGrip(*leader, {60, 80}, {1, 2});
 
     const OwnedList loaded;
     OwnedList stored;
@@ -143,6 +143,12 @@ TEST_P(EveryLeader, MovesAFixedNoteOnlyWithTheWholeOrByItsOwnGrip)
                 testing::IsSupersetOf(LettersIn(*Drawn(*leader->LeaderText))));
 }
 
+TEST_P(EveryLeader, KeepsItsArrowTheRightWayRoundUnderAFactorThatReflects)
+{
+    const std::unique_ptr<CStroke> copy(LeaderAt(0)->CopyMagnify({-2, 2}, &kOrigin, 1));
+    EXPECT_DOUBLE_EQ(dynamic_cast<CPulloutLine&>(*copy).LeaderMark->MarkLength, 6.2);
+}
+
 TEST_P(EveryLeader, ShowsNothingWithFewerThanTwoPoints)
 {
     for (const Path& path : {Path{}, Path{{5, 5}}}) {
@@ -150,7 +156,7 @@ TEST_P(EveryLeader, ShowsNothingWithFewerThanTwoPoints)
         RecordingDC dc;
         leader->Draw(&dc, host.View(), kDrawNormal, &kOrigin, 1);
         leader->DrawRot(&dc, host.View(), &kElbow, 1, 1);
-        Drag(*leader, kElbow, {1, 1});
+        DragGrip(*leader, kElbow, {1, 1});
 
         EXPECT_THAT(dc.calls, testing::IsEmpty());
         EXPECT_TRUE(OwnedList(leader->TransformIntoLines())->IsEmpty());
@@ -177,13 +183,13 @@ TEST_P(EveryLeader, DoesWithoutAnyOfItsParts)
         CVect box(0, 0, 100, 100);
         leader->SetProperty(kPropLayer, 1);
         leader->Mirror(&box);
-        Drag(*leader, kElbow, {1, 1});
+        DragGrip(*leader, kElbow, {1, 1});
         const std::unique_ptr<CStroke> larger(leader->CopyMagnify({2, 2}, &kElbow, 1));
 
         const bool hasLine = part != 0;
         EXPECT_EQ(leader->LeaderLine != nullptr, hasLine);
         EXPECT_EQ(leader->IsStrokeRgnRect(&box, 1) != 0, hasLine);
-        EXPECT_EQ(PickDistance(*larger, kElbow) < 100, hasLine);
+        EXPECT_EQ(NearestPointOn(*larger, kElbow).distance < 100, hasLine);
         EXPECT_NE(Drawn(*leader)->calls.empty(), hasLine);
         EXPECT_NE(OwnedList(leader->TransformIntoLines())->IsEmpty() != 0, hasLine);
 

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/base/scoped_value.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/quenda2.h"
+#include "support/dragging.h"
 #include "support/polylines.h"
 #include "support/recording_dc.h"
 #include "support/test_host.h"
@@ -34,26 +36,6 @@ protected:
                 texts.push_back(text);
         }
         return texts;
-    }
-
-    static double PickDistance(CStroke& object, const CDPoint& p)
-    {
-        int hit = 0;
-        double distance = -1;
-        int onSegment = 0;
-        CVect segment;
-        int index = 0;
-        object.GetOnlineNear(&p, hit, distance, onSegment, &segment, index);
-        return distance;
-    }
-
-    /// Captures the grip nearest to `grip`, and moves it by `by`.
-    static void Drag(CStroke& object, const CDPoint& grip, const CDPoint& by)
-    {
-        const CDPoint displacement = -by;
-        object.SetPointCapture(&grip);
-        object.Offset(&displacement, 0);
-        object.ResetPointCapture();
     }
 
     std::unique_ptr<RecordingDC> Drawn(CStroke& object, int mode = kDrawNormal,

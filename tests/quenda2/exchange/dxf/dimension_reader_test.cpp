@@ -2,6 +2,7 @@
 
 #include "quenda2/annotations/dimensions/angle_dimension.h"
 #include "quenda2/annotations/dimensions/linear_dimension.h"
+#include "quenda2/core/geometry/point_math.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "support/dxf_text.h"
 #include "support/ezdxf.h"
@@ -63,10 +64,9 @@ for one in made:
 TEST_F(DimensionReader, FindsTheEndsOfALinearDimension)
 {
     const std::pair<const char*, CVect> cases[] = {
-        {"70|0|10|3|20|5", {30, 50, 0, 50}},
-        {"70|0|10|5|20|4", {50, 40, 50, 0}},
-        {"70|32|10|1|20|5", {30, 50, 0, 50}},
-        {"70|33|10|-4|20|3", {-10, 70, -40, 30}},
+        {"70|0|10|3|20|5", {30, 50, 0, 50}},  {"70|0|10|5|20|4", {50, 40, 50, 0}},
+        {"70|32|10|1|20|5", {30, 50, 0, 50}}, {"70|33|10|-4|20|3", {-10, 70, -40, 30}},
+        {"70|1|10|3|20|4", {30, 40, 0, 0}},
     };
     for (const auto& [groups, line] : cases) {
         const auto linear = Read<CSizeLine>(CString("13|0|23|0|14|3|24|4|") + groups);
@@ -123,6 +123,30 @@ TEST_F(DimensionReader, TakesTheRayOfALineThatEndsAtTheVertex)
     EXPECT_EQ(kind, kDxfAngular);
     EXPECT_EQ(angle->GetScaleStr(), "45°"_sjis);
     EXPECT_THAT(angle->GetSizeE(), IsAt(0, 20));
+}
+
+TEST_F(DimensionReader, TakesTheAngleAtTheArcPointWhenTheFileMeasuredThatOne)
+{
+    // From the origin, first to the north-east and then to the east.
+    const CString lines = "70|2|14|1|24|1|10|2|20|0|";
+    const CString points = "70|5|13|1|23|1|14|2|24|0|";
+    const struct {
+        CString groups;
+        double middle;
+        const char* degrees;
+    } cases[] = {
+        {lines + "16|4|26|1|42|0.785398", 22.5, "45"},
+        {lines + "16|-4|26|-1|42|0.785398", 202.5, "45"},
+        {lines + "16|0|26|4|42|2.356194", 112.5, "135"},
+        {lines + "16|4|26|1", 202.5, "315"},
+        {points + "10|4|20|1|42|0.785398", 22.5, "45"},
+        {points + "10|4|20|1|42|5.497787", 202.5, "315"},
+    };
+    for (const auto& c : cases) {
+        const auto angle = Read<CSizeAngle>(c.groups);
+        EXPECT_EQ(angle->GetScaleStr(), c.degrees + "°"_sjis) << c.groups.GetString();
+        EXPECT_EQ(angle->GetSizeM(), Polar(kOrigin, angle->SizeArc->Rad, ToRadians(c.middle)));
+    }
 }
 
 TEST_F(DimensionReader, PassesOverWhatItCannotShow)

@@ -2,6 +2,7 @@
 
 #include "platform/base/scoped_value.h"
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/objects/curve/bezier_curve.h"
 #include "quenda2/objects/curve/closed_bezier_curve.h"
 #include "support/cutting.h"
@@ -25,13 +26,7 @@ std::unique_ptr<Curve> CurveOf(std::initializer_list<CDPoint> points)
 
 double DistanceTo(CSpline& curve, const CDPoint& p)
 {
-    int hit = 0;
-    int onSegment = 0;
-    int index = 0;
-    double distance = kFarAway;
-    CVect segment;
-    curve.GetOnlineNear(&p, hit, distance, onSegment, &segment, index);
-    return distance;
+    return NearestPointOn(curve, p).distance;
 }
 
 constexpr double kOnLocus = 1e-4;
