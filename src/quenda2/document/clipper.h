@@ -7,6 +7,8 @@
 #include "quenda2/document/planar/region.h"
 #include "quenda2/objects/line/line.h"
 
+class CSpline;
+
 /// Collects the parts of objects that lie inside or on a boundary, which it prepares once.
 class Clipper {
 public:
@@ -20,11 +22,14 @@ public:
     planar::Region& Region() { return region_; }
 
 private:
-    void ClipPolyline(const CLine& line);
-    void ClipCurved(CStroke& stroke);
+    void ClipPolyline(const CLine& line, const CStroke& original);
+    void ClipArc(CStroke& arc);
+    void ClipCurve(CSpline& curve);
+    void ClipSpline(CSpline& spline, CLine& locus);
+    OwnedList CutAtOutline(CStroke& stroke);
     void TakeWhole(const CStroke& stroke);
     bool IsKept(const std::vector<CDPoint>& stretch);
-    bool IsKept(CStroke& piece);
+    bool IsKept(const CStroke& path, double from, double to);
 
     CLine boundary_;  // closed
     planar::Region region_;

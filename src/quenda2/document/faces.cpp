@@ -9,7 +9,7 @@ namespace {
 void AddPolylinePieces(planar::Network& network, CStroke& stroke)
 {
     if (stroke.GetStrokeType() == kKindLine) {
-        network.Add(static_cast<CLine&>(stroke), 0, false);
+        network.Add(static_cast<CLine&>(stroke), 0, stroke.IsPolygon() != 0);
         return;
     }
     CDPArray nowhere;

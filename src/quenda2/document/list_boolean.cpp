@@ -21,12 +21,13 @@ Shapes ClosedShapesOf(const CMyObList& list)
     return shapes;
 }
 
-std::vector<bool> SidesCoveredBy(int least, const planar::PlaneGraph& graph, const Shapes& shapes)
+/// Which sides have a face of the union, or of the common part, on their left.
+std::vector<bool> SidesInside(int mode, const std::vector<int>& covers, int shapes)
 {
-    std::vector<bool> covered;
-    for (const int cover : planar::CountCover(graph, shapes))
-        covered.push_back(cover >= least);
-    return covered;
+    std::vector<bool> inside;
+    for (const int cover : covers)
+        inside.push_back(cover >= (mode == kUnion ? 1 : shapes));
+    return inside;
 }
 
 /// An outline takes the properties of the earliest shape that has a part in it.
@@ -58,15 +59,16 @@ CMyObList* CMyObList::MakeBoolList(int mode) const
     cutting.Begin("交点処理 ﾌﾟﾛｾｽ..."_sjis);
 
     planar::Network network;
-    for (std::size_t i = 0; i < shapes.size(); ++i)
-        network.Add(*shapes[i], static_cast<int>(i), true);
+    const int shapeCount = static_cast<int>(shapes.size());
+    for (int shape = 0; shape < shapeCount; ++shape)
+        network.Add(*shapes[shape], shape, true);
     if (!network.CutAtContacts([&](int shape) { return cutting.CarryOn(shape, shapes.size()); }))
         return nullptr;
 
     joining.Begin(JoiningStatus());
     planar::PlaneGraph graph(network);
-    const int least = mode == kUnion ? 1 : static_cast<int>(shapes.size());
-    const auto outlines = graph.OutlinesOf(SidesCoveredBy(least, graph, shapes));
+    const auto outlines = graph.OutlinesOf(
+        SidesInside(mode, planar::CountCover(graph, network, shapeCount), shapeCount));
     OwnedList result;
     for (std::size_t i = 0; i < outlines.size(); ++i) {
         if (!joining.CarryOn(i, outlines.size()))

@@ -63,6 +63,25 @@ TEST(Boolean, TakesCirclesAndEllipsesAsShapesAndKeepsTheFirstOnesProperties)
     EXPECT_EQ(common->GetFirstStroke()->GetProperty(kPropLayer), 7);
 }
 
+TEST(Boolean, StaysRightWhenWallsMissEachOtherByAboutTheTolerance)
+{
+    // The corner (20, 0) is taken for the first shape's, which lifts the second shape's base clear
+    // of the third's tip.
+    const OwnedList bent = ListOfLines({
+        {{20, 0.00009}, {30, 0}, {30, 5}, {20, 0.00009}},
+        {{0, 0}, {20, 0}, {10, 10}, {0, 0}},
+        {{15, -0.00005}, {16, -2}, {14, -2}, {15, -0.00005}},
+    });
+    EXPECT_NEAR(TotalArea(OwnedList(bent->MakeBoolList(kUnion))), 25 + 100 + 2, kTolerance);
+
+    // The second shape starts within the tolerance of two points that are not equal.
+    const OwnedList between = ListOfLines({
+        {{0.00054, 0}, {5, -5}, {5, -1}, {0.00054, 0}},
+        {{0.00045, 0}, {10, 5}, {0, 5}, {0.00036, 0}, {0.00045, 0}},
+    });
+    EXPECT_NEAR(TotalArea(OwnedList(between->MakeBoolList(kUnion))), 10 + 25, kTolerance);
+}
+
 TEST(Boolean, AgreesWithTheJudgeOnRandomPlans)
 {
     for (unsigned seed = 0; seed < 600; ++seed) {

@@ -1,5 +1,6 @@
 #include "quenda2/document/sample_shapes.h"
 #include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/curve/bezier_curve.h"
 #include "quenda2/objects/ellipse/ellipse.h"
 #include "quenda2/objects/point_mark/point_mark.h"
 #include "support/geos.h"
@@ -45,6 +46,8 @@ TEST(Clipping, KeepsWhatLiesInsideOrOnTheBoundary)
         {"there and back", {{5, 2}, {15, 2}, {7, 2}}, 2, 8},
         {"along an edge", {{-5, 0}, {4, 0}, {4, -3}}, 1, 4},
         {"grazing a corner", {{-1, 1}, {1, -1}}, 0, 0},
+        {"leaving from just outside", {{5, 0}, {6, -0.00015}, {6, -9}}, 0, 0},
+        {"drifting onto an edge", {{-6, -0.00018}, {10, 0}}, 1, 10},
         {"a dot", {{3, 3}, {3, 3}}, 1, 0},
     };
     for (const auto& c : cases) {
@@ -68,6 +71,35 @@ TEST(Clipping, KeepsTheInsidePartsOfCirclesAndEllipses)
     const CDPoint corner(10, 10);
     EXPECT_NEAR(LengthInside(std::make_unique<CEllipse>(&corner, 0, 0, 0, kTwoPi, 2, 1), square),
                 2.4221, kTolerance);
+}
+
+template <class Curve>
+OwnedList ListOfCurve(const Path& controlPoints)
+{
+    OwnedList list;
+    Curve* curve = list.Add(std::make_unique<Curve>());
+    for (const CDPoint& p : controlPoints)
+        curve->AddPt(p);
+    return list;
+}
+
+TEST(Clipping, DropsTheBulgeOfASplineThoughItsPieceIsAChordOnTheBoundary)
+{
+    // It swings up to about y = 10.6 between the two middle points.
+    const OwnedList spline = ListOfCurve<CSpline>({{1, 1}, {2, 9.8}, {8, 9.8}, {9, 1}});
+    const OwnedList kept = Clipped(spline, Rectangle(0, 0, 10, 10));
+    ASSERT_EQ(kept->GetCount(), 2);
+    for (const CStroke* piece : kept)
+        EXPECT_EQ(AsLine(piece).GetSize(), 3);
+}
+
+TEST(Clipping, CutsABezierCurveIntoPolylinesOnlyWhereItMust)
+{
+    const OwnedList arch = ListOfCurve<CBezeirCurve>({{1, 1}, {5, 9}, {9, 1}});
+    EXPECT_EQ(Clipped(arch, Rectangle(0, 0, 10, 10))->GetTypeCount(kKindCurve), 1);
+    const OwnedList half = Clipped(arch, Rectangle(0, 0, 5, 10));
+    EXPECT_EQ(half->GetTypeCount(kKindLine), 1);
+    EXPECT_NEAR(TotalLength(half), TotalLength(arch) / 2, kTolerance);
 }
 
 TEST(Clipping, CopiesWholeWhatCannotBeCutAndChangesNoSource)

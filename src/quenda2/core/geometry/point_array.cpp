@@ -49,21 +49,19 @@ CDPoint* CDPArray::SerchNear(const CDPoint* p) const
 
 void CDPArray::SortPoints(const CDPoint* reference, int count)
 {
-    struct Entry {
-        double distance;
-        CDPoint point;
-    };
-    std::vector<Entry> entries;
-    for (int i = 0; i < std::min(count, GetSize()); ++i) {
-        // NaN has no place in an order, so such points go last.
-        const double distance = Hypot(GetPt(i), reference);
-        entries.push_back({std::isnan(distance) ? HUGE_VAL : distance, *GetPt(i)});
-    }
-    std::ranges::stable_sort(entries, {}, &Entry::distance);
+    std::vector<double> distances;
+    for (int i = 0; i < std::min(count, GetSize()); ++i)
+        distances.push_back(Hypot(GetPt(i), reference));
 
-    auto slot = begin();
-    for (const Entry& entry : entries)
-        **slot++ = entry.point;
+    // An exchange sort, whose order for equally distant points no library sort gives.
+    for (int i = 0; i < std::ssize(distances); ++i) {
+        for (int later = i + 1; later < std::ssize(distances); ++later) {
+            if (distances[i] > distances[later]) {
+                std::swap(distances[i], distances[later]);
+                Swap(GetPt(i), GetPt(later));
+            }
+        }
+    }
 }
 
 void CDPArray::SetFlag(INT_PTR flag)

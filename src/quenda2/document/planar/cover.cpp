@@ -1,34 +1,43 @@
 #include "quenda2/document/planar/cover.h"
 
 #include "quenda2/core/geometry/box_index.h"
-#include "quenda2/objects/line/line.h"
 
 namespace planar {
 namespace {
 
-using Shapes = std::vector<std::unique_ptr<CLine>>;
-
 constexpr int kUnknown = -1;
 
-std::vector<Extent> BoxesOf(const Shapes& shapes)
+std::vector<Extent> BoxesOf(const Network& network, int shapes)
 {
-    std::vector<Extent> boxes;
-    for (const auto& shape : shapes)
-        boxes.push_back(Extent::Of(shape->GetMinMax()));
+    std::vector<Extent> boxes(shapes);
+    for (const Network::Edge& edge : network.Edges())
+        boxes[edge.owner].Add(network.Vertices()[edge.from]);
     return boxes;
+}
+
+/// It asks the edges and not the line that they were made of: they have been bent to meet what
+/// lies beside them, which may have taken them clear of a point that the line touches.
+bool Encloses(const Network& network, int shape, const CDPoint& p)
+{
+    const auto& edges = network.Edges();
+    bool inside = false;
+    auto edge = std::ranges::lower_bound(edges, shape, {}, &Network::Edge::owner);
+    for (; edge != edges.end() && edge->owner == shape; ++edge)
+        inside ^= network.SegmentOf(static_cast<int>(edge - edges.begin())).CrossesRayFrom(p);
+    return inside;
 }
 
 /// Walks from face to face. To cross an edge is to enter or leave each shape that runs along it,
 /// so no point near an edge has to be tested against one.
 class CoverCounter {
 public:
-    CoverCounter(const PlaneGraph& graph, const Shapes& shapes)
+    CoverCounter(const PlaneGraph& graph, const Network& network, int shapes)
         : graph_(graph),
-          shapes_(shapes),
-          index_(BoxesOf(shapes)),
+          network_(network),
+          index_(BoxesOf(network, shapes)),
           cover_(graph.SideCount(), kUnknown),
-          inside_(shapes.size()),
-          islandOfShape_(shapes.size(), kUnknown)
+          inside_(shapes),
+          islandOfShape_(shapes, kUnknown)
     {}
 
     /// Counts for the connected piece of line work whose outside has the side `outside`, unless
@@ -96,14 +105,14 @@ private:
     {
         const CDPoint& p = graph_.StartOf(outside);
         const auto covers = [&](int shape) {
-            return islandOfShape_[shape] != outside && shapes_[shape]->Encloses(p);
+            return islandOfShape_[shape] != outside && Encloses(network_, shape, p);
         };
         return static_cast<int>(
             std::ranges::count_if(index_.Meeting({p.x, p.y, p.x, p.y}), covers));
     }
 
     const PlaneGraph& graph_;
-    const Shapes& shapes_;
+    const Network& network_;
     BoxIndex index_;
     std::vector<int> cover_;          // by side
     std::vector<bool> inside_;        // by shape: whether the walk is inside it
@@ -113,7 +122,7 @@ private:
 
 }  // namespace
 
-std::vector<int> CountCover(const PlaneGraph& graph, const Shapes& shapes)
+std::vector<int> CountCover(const PlaneGraph& graph, const Network& network, int shapes)
 {
     // The outside of an island has less area than any of its faces, and so comes before them.
     std::vector<std::pair<double, int>> sidesByArea;
@@ -121,7 +130,7 @@ std::vector<int> CountCover(const PlaneGraph& graph, const Shapes& shapes)
         sidesByArea.emplace_back(graph.AreaOf(face), face.front());
     std::ranges::sort(sidesByArea);
 
-    CoverCounter counter(graph, shapes);
+    CoverCounter counter(graph, network, shapes);
     for (const auto& [area, side] : sidesByArea)
         counter.CountIsland(side);
     return counter.TakeResult();

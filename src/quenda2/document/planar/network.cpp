@@ -1,5 +1,6 @@
 #include "quenda2/document/planar/network.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -16,9 +17,9 @@ double CellNumber(double coordinate)
     return std::floor(coordinate * kCellsPerMillimetre + 0.5);
 }
 
-bool IsOnPaper(const CDPoint& p)
+bool IsOnPaper(const CDPoint* p)
 {
-    return std::abs(p.x) < kFarAway && std::abs(p.y) < kFarAway;
+    return std::abs(p->x) < kFarAway && std::abs(p->y) < kFarAway;
 }
 
 }  // namespace
@@ -30,36 +31,44 @@ std::size_t Network::CellHash::operator()(const Cell& cell) const
 
 void Network::Add(const CLine& line, int owner, bool closed)
 {
+    if (closed && !std::all_of(line.Vertices().begin(), line.Vertices().end(), IsOnPaper))
+        return;
+
     constexpr int kNone = -1;
     int last = kNone;
-    const auto drawTo = [&](const CDPoint& p) {
-        const int vertex = IsOnPaper(p) ? VertexAt(p) : kNone;
+    const auto drawTo = [&](const CDPoint* p) {
+        const int vertex = IsOnPaper(p) ? VertexAt(*p) : kNone;
         if (last != kNone && vertex != kNone && vertex != last)
             edges_.push_back({last, vertex, owner});
         last = vertex;
     };
     for (const CDPoint* p : line.Vertices())
-        drawTo(*p);
+        drawTo(p);
     if (closed && line.GetSize() > 0)
-        drawTo(*line.GetFirstPoint());
+        drawTo(line.GetFirstPoint());
 }
 
+/// Of several vertices that equal the point it takes the oldest, so that the same point gets the
+/// same vertex whatever has been added since.
 int Network::VertexAt(const CDPoint& p)
 {
+    const int unused = static_cast<int>(vertices_.size());
+    int vertex = unused;
     const Cell low{CellNumber(p.x - kPointTolerance), CellNumber(p.y - kPointTolerance)};
     const Cell high{CellNumber(p.x + kPointTolerance), CellNumber(p.y + kPointTolerance)};
     for (const Cell& cell : {low, high, Cell{low.column, high.row}, Cell{high.column, low.row}}) {
         for (auto [at, end] = verticesByCell_.equal_range(cell); at != end; ++at) {
             if (vertices_[at->second] == p)
-                return at->second;
+                vertex = std::min(vertex, at->second);
         }
         if (low == high)
             break;
     }
 
-    const int vertex = static_cast<int>(vertices_.size());
-    vertices_.emplace_back(p.x, p.y);
-    verticesByCell_.emplace(Cell{CellNumber(p.x), CellNumber(p.y)}, vertex);
+    if (vertex == unused) {
+        vertices_.emplace_back(p.x, p.y);
+        verticesByCell_.emplace(Cell{CellNumber(p.x), CellNumber(p.y)}, vertex);
+    }
     return vertex;
 }
 

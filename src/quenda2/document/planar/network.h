@@ -19,7 +19,8 @@ public:
         int owner;  ///< The number of the line that the edge is part of.
     };
 
-    /// Adds the segments of `line`; when `closed`, also the one back to its start.
+    /// Adds the segments of `line`; when `closed`, also the one back to its start. Those that end
+    /// beyond all paper are left out, and with them all of a closed line.
     void Add(const CLine& line, int owner, bool closed);
 
     /// Cuts the edges wherever they meet, so that two of them share only ends, or coincide. It
@@ -27,7 +28,9 @@ public:
     bool CutAtContacts(const std::function<bool(int)>& carryOn);
 
     const std::vector<CDPoint>& Vertices() const { return vertices_; }
+    /// In the order in which their lines were added.
     const std::vector<Edge>& Edges() const { return edges_; }
+    Segment SegmentOf(int edge) const;
 
 private:
     struct Cut {
@@ -46,7 +49,6 @@ private:
     };
 
     int VertexAt(const CDPoint& p);
-    Segment SegmentOf(int edge) const;
     bool FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>& cuts);
     bool Bends(const Cut& cut) const;
     void Apply(std::vector<Cut> cuts);

@@ -24,14 +24,6 @@ std::vector<Extent> ReachesOf(const std::vector<Segment>& edges)
     return boxes;
 }
 
-/// Whether the edge crosses the ray from `p` to the right. A vertex on the ray counts as below it,
-/// so that the two edges there count once when they pass and twice or never when they turn back.
-bool CrossesRay(const Segment& edge, const CDPoint& p)
-{
-    const bool rises = edge.to.y > p.y;
-    return rises != (edge.from.y > p.y) && rises == (edge.SideOf(p) > 0);
-}
-
 }  // namespace
 
 Region::Region(const CLine& outline) : edges_(EdgesOf(outline)), index_(ReachesOf(edges_))
@@ -46,20 +38,26 @@ Region::Place Region::Locate(const CDPoint& p)
     for (const int edge : index_.Meeting({p.x, p.y, reach_.maxX, p.y})) {
         if (edges_[edge].Holds(p))
             return Place::kOnEdge;
-        inside ^= CrossesRay(edges_[edge], p);
+        inside ^= edges_[edge].CrossesRayFrom(p);
     }
     return inside ? Place::kInside : Place::kOutside;
 }
 
 std::vector<double> Region::ContactsOf(const Segment& segment)
 {
+    // A segment that grazes an edge drifts off it by up to this before the edge ends. Without a
+    // contact at that corner, what runs on past it would pass for lying on the edge.
+    constexpr double kGrazingDistance = 3 * kPointTolerance;
     std::vector<double> fractions;
-    for (const int edge : index_.Meeting(segment.Reach())) {
-        ForEachContact(segment, edges_[edge], [&](const CDPoint& contact) {
-            const double fraction = segment.FractionOf(contact);
-            if (!std::isnan(fraction))
-                fractions.push_back(std::clamp(fraction, 0.0, 1.0));
-        });
+    const auto note = [&](const CDPoint& contact) {
+        const double fraction = segment.FractionOf(contact);
+        if (!std::isnan(fraction))
+            fractions.push_back(std::clamp(fraction, 0.0, 1.0));
+    };
+    for (const int edge : index_.Meeting(segment.Reach().Grown(kGrazingDistance))) {
+        ForEachContact(segment, edges_[edge], note);
+        if (segment.IsWithin(kGrazingDistance, edges_[edge].from))
+            note(edges_[edge].from);
     }
     std::ranges::sort(fractions);
     return fractions;

@@ -20,7 +20,8 @@ public:
     /// The box of everything that is not outside.
     const Extent& Reach() const { return reach_; }
     Place Locate(const CDPoint& p);
-    /// The fractions of `segment`, in ascending order, at which it meets the outline.
+    /// The fractions of `segment`, in ascending order, at which it meets the outline or all but
+    /// touches a corner. One place may come several times.
     std::vector<double> ContactsOf(const Segment& segment);
 
 private:

@@ -28,6 +28,14 @@ struct Segment {
         return Dot(gap, gap) < distance * distance;
     }
     bool Holds(const CDPoint& p) const { return IsWithin(kPointTolerance, p); }
+    /// Whether the segment crosses the ray from `p` to the right. An end on the ray counts as below
+    /// it, so that two segments there count once when they pass and twice or never when they turn
+    /// back.
+    bool CrossesRayFrom(const CDPoint& p) const
+    {
+        const bool rises = to.y > p.y;
+        return rises != (from.y > p.y) && rises == (SideOf(p) > 0);
+    }
 
     /// The box of all the points that the segment holds.
     Extent Reach() const

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <utility>
 
 #include "quenda2/core/tables/layer_table.h"
 #include "quenda2/core/tables/line_type_table.h"
+#include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 
 namespace {
@@ -14,13 +14,6 @@ namespace {
 constexpr char kLayerKeyword[] = "LAYER";
 /// A DXF file counts its layers in 16 bits, so a table is never filled up beyond this.
 constexpr int kMostFilledLayers = 32767;
-
-std::unique_ptr<CLineType2> LayerLineType(const CString& name, int style, COLORREF colour)
-{
-    const bool followsBackground = colour == kBlack || colour == kWhite;
-    return std::make_unique<CLineType2>(name, style, 1, followsBackground ? kBlack : colour,
-                                        followsBackground ? kWhite : colour, 0);
-}
 
 /// Puts the line types of the layers in place of what a table held before.
 class LineTypeEntry {
@@ -59,22 +52,18 @@ void FillUp(CLayerActivation& layers, int count)
 
 CLineType2* CLayer::SetFromDxf(CStdioFile* file, CString& keyword)
 {
-    std::optional<int> style;
-    std::optional<COLORREF> colour;
+    dxf::LineTypeGroups looks;
     dxf::GroupReader group(file, keyword);
     while (group.NextOfEntity()) {
-        if (group.Code() == dxf::kName) {
+        if (!looks.Take(group) && group.Code() == dxf::kName) {
             Name = ExportName = group.Text();
             MakeShortName(kShortNameBytes);
-        } else if (group.Code() == dxf::kLineTypeName) {
-            style = CLineType::GetLTypeFromDxf(group.Text());
-        } else if (group.Code() == dxf::kColour) {
-            colour = CLineType::GetLColorFromDxf(group.Int());
         }
     }
-    if (!style && !colour)
-        return nullptr;
-    return LayerLineType(Name, style.value_or(kStyleSolid), colour.value_or(kBlack)).release();
+    std::unique_ptr<CLineType2> lineType = looks.MakeLineType();
+    if (lineType)
+        lineType->Name = Name;
+    return lineType.release();
 }
 
 void CLayerActivation::SetFromDxf(CStdioFile* file, CLTypeArray* lineTypes, CString& keyword,

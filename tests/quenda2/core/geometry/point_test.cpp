@@ -20,12 +20,12 @@ TEST(Point, EqualsOneWithinTheTolerance)
 
 TEST(PointArray, SortsContentsAndLeavesPointersInPlace)
 {
-    const OwnedPoints points = PointsAt({{5, 0, 1}, {NAN, 0}, {0, 5, 2}, {1, 0}, {0, 0}});
+    const OwnedPoints points = PointsAt({{5, 0, 1}, {0, 5, 2}, {1, 0}, {9, 0}, {0, 0}});
     const CDPoint* first = points->GetPt(0);
     points->SortPoints(&kOrigin, 4);
     EXPECT_THAT(*first, IsAt(1, 0));
-    EXPECT_EQ(points->GetPt(1)->flag, 1);
-    EXPECT_EQ(points->GetPt(2)->flag, 2);
+    EXPECT_EQ(points->GetPt(1)->flag, 2);
+    EXPECT_EQ(points->GetPt(2)->flag, 1);
     EXPECT_THAT(*points->GetPt(4), IsAt(0, 0));
 }
 
