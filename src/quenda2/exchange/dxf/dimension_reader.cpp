@@ -130,8 +130,8 @@ Sector SectorRound(const CDPoint& p, const CDPoint& vertex, std::initializer_lis
     const auto turnFromP = [&](const CDPoint& ray) {
         return NormalizeAngle(GetSubAngle(&vertex, &p, &ray));
     };
-    const auto [next, last] = std::ranges::minmax(rays, {}, turnFromP);
-    return {vertex, last, next};
+    const auto [next, last] = std::ranges::minmax_element(rays, {}, turnFromP);
+    return {vertex, *last, *next};
 }
 
 /// Some writers mean the angle in the order of their points, others the one that holds the arc
