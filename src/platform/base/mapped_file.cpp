@@ -8,34 +8,21 @@
 #include <unistd.h>
 
 #include "platform/base/path.h"
+#include "platform/base/private/descriptor.h"
 
 namespace {
 
 /// A mapping outlives the descriptor that it was made from.
-class Descriptor {
-public:
-    Descriptor(const CString& path, int flags)
-        : number_(open(ToNativePath(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666))
-    {}
-    ~Descriptor()
-    {
-        if (number_ >= 0)
-            close(number_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-
-    operator int() const { return number_; }
-
-private:
-    int number_;
-};
+Descriptor OpenFile(const CString& path, int flags)
+{
+    return Descriptor(open(ToNativePath(path).c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666));
+}
 
 }  // namespace
 
 MappedFile MappedFile::Open(const CString& path)
 {
-    const Descriptor file(path, O_RDONLY);
+    const Descriptor file = OpenFile(path, O_RDONLY);
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
         return {};
@@ -45,7 +32,7 @@ MappedFile MappedFile::Open(const CString& path)
 MappedFile MappedFile::Create(const CString& path, std::span<const BYTE> contents)
 {
     // The room is claimed first: on a full disk a write to the mapping would kill the process.
-    const Descriptor file(path, O_RDWR | O_CREAT);
+    const Descriptor file = OpenFile(path, O_RDWR | O_CREAT);
     const auto size = static_cast<off_t>(contents.size());
     if (posix_fallocate(file, 0, size) != 0)
         return {};

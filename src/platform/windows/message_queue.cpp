@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 
+#include "platform/windows/private/descriptor_watch.h"
 #include "platform/windows/private/lasting.h"
 #include "platform/windows/private/message_loop.h"
 #include "platform/windows/private/native_window.h"
@@ -45,8 +46,10 @@ bool HasNativeWindows()
 
 void PollToolkit()
 {
-    if (QCoreApplication::instance())
+    if (QCoreApplication::instance()) {
+        DescriptorWatch::JoinToolkit();
         QCoreApplication::processEvents();
+    }
     TheQueue().nextPoll = Milliseconds() + kPollMilliseconds;
 }
 
@@ -96,6 +99,7 @@ void DoIdleWork()
 /// Qt delivers its own posted events before it blocks, and they may already have ended the wait.
 void WaitForInput(const std::function<bool()>& stillWaiting)
 {
+    DescriptorWatch::JoinToolkit();
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     const QObject connectionScope;
     QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &connectionScope, [&] {
@@ -110,8 +114,10 @@ void WaitForInput(const std::function<bool()>& stillWaiting)
 BOOL PeekMessage(MSG* msg, HWND window, UINT first, UINT last, UINT remove)
 {
     const Queue& queue = TheQueue();
-    if (HasNativeWindows() && Milliseconds() >= queue.nextPoll)
+    if ((HasNativeWindows() || DescriptorWatch::AnyExists()) && Milliseconds() >= queue.nextPoll) {
+        DescriptorWatch::ServeReady();
         PollToolkit();
+    }
     if (queue.IsEmpty())
         return FALSE;
     const bool anyNumber = first == 0 && last == 0;
@@ -148,6 +154,7 @@ void PostQuitMessage(int exitCode)
 
 void DispatchWaitingMessages()
 {
+    DescriptorWatch::ServeReady();
     while (DispatchNext()) {
     }
     DoIdleWork();
@@ -186,11 +193,15 @@ void RunMessagesWhile(const std::function<bool()>& goOn)
     while (running()) {
         if (DispatchNext())
             continue;
-        if (!QCoreApplication::instance())
+        if (QCoreApplication::instance()) {
+            DoIdleWork();
+            if (waiting())
+                WaitForInput(waiting);
+        } else if (DescriptorWatch::AnyExists()) {
+            DescriptorWatch::ServeNext(DescriptorWatch::kForever);
+        } else {
             return;
-        DoIdleWork();
-        if (waiting())
-            WaitForInput(waiting);
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/base/export.h"
 #include "platform/windows/messages.h"
 
@@ -35,3 +37,7 @@ PLATFORM_API void PostQuitMessage(int exitCode);
 
 /// Takes the input that has arrived and dispatches messages until none is waiting.
 PLATFORM_API void DispatchWaitingMessages();
+
+/// Dispatches messages, waiting for them, while `goOn` holds and nobody has asked to quit. Without
+/// the toolkit or a link to another program nothing can arrive, and it does not wait.
+PLATFORM_API void RunMessagesWhile(const std::function<bool()>& goOn);

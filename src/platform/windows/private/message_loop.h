@@ -1,8 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "platform/windows/messages.h"
+#include "platform/windows/message_queue.h"
 
 class CWnd;
 class QWidget;
@@ -13,9 +11,6 @@ void QueueMessage(const MSG& msg);
 void QueuePaint(HWND window);
 void CancelPaint(HWND window);
 void CancelMessages(HWND window);
-
-/// Dispatches messages, waiting for them, while `goOn` holds and nobody has asked to quit.
-void RunMessagesWhile(const std::function<bool()>& goOn);
 
 /// Ends a request to quit and returns its exit code; 0 when there was none.
 int TakeExitCode();

@@ -1,0 +1,147 @@
+#include "quenda2/exchange/xml/xml_node.h"
+
+#include <algorithm>
+
+namespace {
+
+CXmlNode* WithData(CXmlNode* found, CString* data)
+{
+    if (data)
+        *data = found ? found->GetDataWord() : CString();
+    return found;
+}
+
+}  // namespace
+
+CXmlNode* CXmlNode::AddChildNode(const CString& tag, int isParent, const CString& data)
+{
+    auto child = std::make_unique<CXmlNode>();
+    child->SetTag(tag, isParent);
+    if (!isParent)
+        child->data_ = data;
+    return Adopt(std::move(child));
+}
+
+CXmlNode* CXmlNode::AddNodeTag(const CString& tag)
+{
+    return AddChildNode(tag, TRUE, "");
+}
+
+CXmlNode* CXmlNode::AddNodeData(const CString& tag, const CString& data)
+{
+    return AddChildNode(tag, FALSE, data);
+}
+
+CXmlNode* CXmlNode::AddNodeData(const CString& tag, double value, const CString& format)
+{
+    return AddNodeData(tag, CString::Formatted(format, value));
+}
+
+CXmlNode* CXmlNode::AddNodeData(const CString& tag, int value, const CString& format)
+{
+    return AddNodeData(tag, CString::Formatted(format, value));
+}
+
+void CXmlNode::SetTag(const CString& tag, int isParent)
+{
+    tag_ = tag;
+    isParent_ = isParent;
+    if (!isParent)
+        DeleteAllChild();
+}
+
+void CXmlNode::DeleteAllChild()
+{
+    children_.clear();
+    cursor_ = kNoChild;
+}
+
+void CXmlNode::GetDataWord(CStringArray* fields) const
+{
+    if (!fields)
+        return;
+    fields->RemoveAll();
+    const std::string_view data = data_.View();
+    for (std::size_t start = 0; !data.empty() && start <= data.size();) {
+        const std::size_t end = std::min(data.find(',', start), data.size());
+        fields->Add(CString(data.substr(start, end - start)));
+        start = end + 1;
+    }
+}
+
+int CXmlNode::GetClassLevel() const
+{
+    int level = 0;
+    for (const CXmlNode* above = parent_; above; above = above->parent_)
+        ++level;
+    return level;
+}
+
+CXmlNode* CXmlNode::GetFirstChild()
+{
+    MoveCursorTo(0);
+    return GetNextChild();
+}
+
+CXmlNode* CXmlNode::GetNextChild()
+{
+    if (cursor_ == kNoChild)
+        return nullptr;
+    CXmlNode* child = children_[cursor_].get();
+    MoveCursorTo(cursor_ + 1);
+    return child;
+}
+
+CXmlNode* CXmlNode::FindTag(const CString& tag)
+{
+    if (tag_ == tag)
+        return this;
+    for (CXmlNode* child = GetFirstChild(); child; child = GetNextChild()) {
+        if (CXmlNode* found = child->FindTag(tag))
+            return found;
+    }
+    return nullptr;
+}
+
+CXmlNode* CXmlNode::FindData(const CString& tag, CString* data)
+{
+    return WithData(FindTag(tag), data);
+}
+
+CXmlNode* CXmlNode::FindData(const CString& tag, CStringArray* fields)
+{
+    CXmlNode* found = FindTag(tag);
+    if (found)
+        found->GetDataWord(fields);
+    else if (fields)
+        fields->RemoveAll();
+    return found;
+}
+
+CXmlNode* CXmlNode::GetTagBrother()
+{
+    if (index_ == kNoChild)
+        return nullptr;
+    parent_->MoveCursorTo(index_ + 1);
+    CXmlNode* sibling = parent_->GetNextChild();
+    while (sibling && sibling->tag_ != tag_)
+        sibling = parent_->GetNextChild();
+    return sibling;
+}
+
+CXmlNode* CXmlNode::GetBrother(CString* data)
+{
+    return WithData(GetTagBrother(), data);
+}
+
+CXmlNode* CXmlNode::Adopt(std::unique_ptr<CXmlNode> child)
+{
+    child->parent_ = this;
+    child->index_ = children_.size();
+    return children_.emplace_back(std::move(child)).get();
+}
+
+void CXmlNode::MoveCursorTo(std::size_t index)
+{
+    cursor_ = index < children_.size() ? index : kNoChild;
+}
