@@ -37,7 +37,7 @@ void Network::Add(const CLine& line, int owner, bool closed)
     constexpr int kNone = -1;
     int last = kNone;
     const auto drawTo = [&](const CDPoint* p) {
-        const int vertex = IsOnPaper(p) ? VertexAt(*p) : kNone;
+        const int vertex = IsOnPaper(p) ? VertexAt(*p, kPointTolerance) : kNone;
         if (last != kNone && vertex != kNone && vertex != last)
             edges_.push_back({last, vertex, owner});
         last = vertex;
@@ -48,17 +48,18 @@ void Network::Add(const CLine& line, int owner, bool closed)
         drawTo(line.GetFirstPoint());
 }
 
-/// Of several vertices that equal the point it takes the oldest, so that the same point gets the
+/// Of several vertices that are near enough it takes the oldest, so that the same point gets the
 /// same vertex whatever has been added since.
-int Network::VertexAt(const CDPoint& p)
+int Network::VertexAt(const CDPoint& p, double tolerance)
 {
     const int unused = static_cast<int>(vertices_.size());
     int vertex = unused;
-    const Cell low{CellNumber(p.x - kPointTolerance), CellNumber(p.y - kPointTolerance)};
-    const Cell high{CellNumber(p.x + kPointTolerance), CellNumber(p.y + kPointTolerance)};
+    const Cell low{CellNumber(p.x - tolerance), CellNumber(p.y - tolerance)};
+    const Cell high{CellNumber(p.x + tolerance), CellNumber(p.y + tolerance)};
     for (const Cell& cell : {low, high, Cell{low.column, high.row}, Cell{high.column, low.row}}) {
         for (auto [at, end] = verticesByCell_.equal_range(cell); at != end; ++at) {
-            if (vertices_[at->second] == p)
+            const CDPoint gap = vertices_[at->second] - p;
+            if (Dot(gap, gap) < tolerance * tolerance)
                 vertex = std::min(vertex, at->second);
         }
         if (low == high)
@@ -80,20 +81,25 @@ Segment Network::SegmentOf(int edge) const
 bool Network::CutAtContacts(const std::function<bool(int)>& carryOn)
 {
     // An edge that is cut at a vertex beside it bends a little, and may then meet edges that it
-    // missed. Another pass finds those; more than two are all but unknown.
-    constexpr int kMostPasses = 6;
-    bool bent = true;
-    for (int pass = 0; bent && pass < kMostPasses; ++pass) {
+    // missed. Another pass finds those. But within a knot of vertices about the tolerance apart the
+    // edges bend round each other for ever, so the last passes cut them just where they cross.
+    constexpr double kHair = kPointTolerance / 1000;
+    constexpr double kTolerances[] = {kPointTolerance, kPointTolerance, kPointTolerance,
+                                      kHair,           kHair,           kHair};
+    for (const double tolerance : kTolerances) {
         std::vector<Cut> cuts;
-        if (!FindCuts(carryOn, cuts))
+        if (!FindCuts(tolerance, carryOn, cuts))
             return false;
-        bent = std::ranges::any_of(cuts, [this](const Cut& cut) { return Bends(cut); });
+        const bool bent = std::ranges::any_of(cuts, [this](const Cut& cut) { return Bends(cut); });
         Apply(std::move(cuts));
+        if (!bent)
+            break;
     }
     return true;
 }
 
-bool Network::FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>& cuts)
+bool Network::FindCuts(double tolerance, const std::function<bool(int)>& carryOn,
+                       std::vector<Cut>& cuts)
 {
     const int count = static_cast<int>(edges_.size());
     std::vector<Extent> boxes;
@@ -112,11 +118,12 @@ bool Network::FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>
         for (const int other : index.Meeting(boxes[edge])) {
             if (other <= edge)
                 continue;
-            ForEachContact(SegmentOf(edge), SegmentOf(other), [&](const CDPoint& contact) {
-                const int vertex = VertexAt(contact);
-                cut(edge, vertex);
-                cut(other, vertex);
-            });
+            ForEachContact(SegmentOf(edge), SegmentOf(other), tolerance,
+                           [&](const CDPoint& contact) {
+                               const int vertex = VertexAt(contact, tolerance);
+                               cut(edge, vertex);
+                               cut(other, vertex);
+                           });
         }
     }
     return true;

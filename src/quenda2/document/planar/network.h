@@ -48,8 +48,9 @@ private:
         std::size_t operator()(const Cell& cell) const;
     };
 
-    int VertexAt(const CDPoint& p);
-    bool FindCuts(const std::function<bool(int)>& carryOn, std::vector<Cut>& cuts);
+    int VertexAt(const CDPoint& p, double tolerance);
+    bool FindCuts(double tolerance, const std::function<bool(int)>& carryOn,
+                  std::vector<Cut>& cuts);
     bool Bends(const Cut& cut) const;
     void Apply(std::vector<Cut> cuts);
 

@@ -55,7 +55,7 @@ std::vector<double> Region::ContactsOf(const Segment& segment)
             fractions.push_back(std::clamp(fraction, 0.0, 1.0));
     };
     for (const int edge : index_.Meeting(segment.Reach().Grown(kGrazingDistance))) {
-        ForEachContact(segment, edges_[edge], note);
+        ForEachContact(segment, edges_[edge], kPointTolerance, note);
         if (segment.IsWithin(kGrazingDistance, edges_[edge].from))
             note(edges_[edge].from);
     }

@@ -5,8 +5,8 @@
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/point_math.h"
 
-/// Cutting line work where it meets itself, and tracing what it encloses. There is one tolerance:
-/// what lies within `kPointTolerance` of a point or a segment is on it.
+/// Cutting line work where it meets itself, and tracing what it encloses. What lies within
+/// `kPointTolerance` of a point or a segment is on it.
 namespace planar {
 
 /// A straight piece with some length.
@@ -48,13 +48,14 @@ struct Segment {
 };
 
 /// Calls `visit(point)` where two segments meet: at each end of one that the other holds, and so
-/// at both ends of a stretch that they share; or else where they cross.
+/// at both ends of a stretch that they share; or else where they cross. A segment holds what is
+/// nearer to it than `tolerance`.
 template <class Visit>
-void ForEachContact(const Segment& a, const Segment& b, Visit visit)
+void ForEachContact(const Segment& a, const Segment& b, double tolerance, Visit visit)
 {
     bool touching = false;
     const auto tryEnd = [&](const CDPoint& end, const Segment& other) {
-        if (other.Holds(end)) {
+        if (other.IsWithin(tolerance, end)) {
             touching = true;
             visit(end);
         }
@@ -72,7 +73,7 @@ void ForEachContact(const Segment& a, const Segment& b, Visit visit)
         return;
     // For segments on one line the sides are rounding noise, so the point itself is tested.
     const CDPoint crossing = a.At(fromSide / (fromSide - toSide));
-    if (b.Holds(crossing))
+    if (b.IsWithin(tolerance, crossing))
         visit(crossing);
 }
 
