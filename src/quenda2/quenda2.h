@@ -3,6 +3,7 @@
 // The whole exported interface of the library.
 
 #include "platform/base/archive.h"
+#include "platform/drawing_db/database.h"
 #include "platform/graphics/device_context.h"
 #include "platform/windows/view.h"
 #include "quenda2/annotations/dimensions/angle_dimension.h"

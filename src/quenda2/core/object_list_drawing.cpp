@@ -47,7 +47,7 @@ CRect DeviceAreaOf(CStroke& stroke, const CViewInfo& view)
 
 int CMyObList::Draw(CDC* dc, CWnd* view, const CDPoint* offset, int mode, int boxIfBig)
 {
-    if (!dc || drawing_)
+    if (!dc || !dc->GetSafeHdc() || drawing_)
         return kStopped;
     const ScopedValue drawing(drawing_, true);
     const CDPoint by = offset ? *offset : kOrigin;

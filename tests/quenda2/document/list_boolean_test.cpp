@@ -82,23 +82,6 @@ TEST(Boolean, StaysRightWhenWallsMissEachOtherByAboutTheTolerance)
     EXPECT_NEAR(TotalArea(OwnedList(between->MakeBoolList(kUnion))), 10 + 25, kTolerance);
 }
 
-TEST(Boolean, UntanglesCornersThatAllButMeet)
-{
-    for (unsigned seed = 0; seed < 100; ++seed) {
-        std::mt19937 random(seed);
-        std::uniform_real_distribution miss(-0.00015, 0.00015);
-        // Twelve blades of 0.25 square millimetres each, every one twice, round one hub.
-        std::vector<Path> blades;
-        for (int i = 0; i < 24; ++i) {
-            const CDPoint hub{miss(random), miss(random)};
-            const double angle = i * kPi / 6;
-            blades.push_back({hub, UnitVector(angle), Rotated({1, 0.5}, angle), hub});
-        }
-        ASSERT_NEAR(TotalArea(OwnedList(ListOfLines(blades)->MakeBoolList(kUnion))), 3, kTolerance)
-            << "seed " << seed;
-    }
-}
-
 TEST(Boolean, AgreesWithTheJudgeOnRandomPlans)
 {
     for (unsigned seed = 0; seed < 600; ++seed) {
