@@ -56,11 +56,11 @@ OdDbObjectId OdDbBlockTableRecord::appendOdDbEntity(const OdDbEntityPtr& entity)
 }
 
 OdDbDatabase::OdDbDatabase()
-    : modelSpace_(std::make_shared<OdDbBlockTableRecord>(this)),
+    : modelSpace_(OdDbBlockTableRecord::createObject()),
       textStyles_(OdDbTextStyleTable::createObject())
 {
     const OdDbTextStyleTableRecordPtr standard = OdDbTextStyleTableRecord::createObject();
-    standard->setName("STANDARD");
+    standard->setName(OdDb::kStandardStyle);
     standard->setFileName("txt");
     standard->setBigFontFileName("extfont2");  // without it, Japanese shows as question marks
     textStyles_->add(standard);

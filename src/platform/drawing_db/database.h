@@ -8,18 +8,13 @@
 class CFile;
 
 /// The model space: the entities of a drawing, in drawing order.
-class PLATFORM_API OdDbBlockTableRecord : public OdDbObject {
+class PLATFORM_API OdDbBlockTableRecord : public OdCreatable<OdDbBlockTableRecord, OdDbObject> {
 public:
-    explicit OdDbBlockTableRecord(OdDbDatabase* database) : database_(database) {}
-
-    OdDbDatabase* database() const { return database_; }
-
     /// The entity is shared, not copied, so it may receive its geometry afterwards.
     OdDbObjectId appendOdDbEntity(const OdDbEntityPtr& entity);
     const std::vector<OdDbEntityPtr>& entities() const { return entities_; }
 
 private:
-    OdDbDatabase* database_;
     std::vector<OdDbEntityPtr> entities_;
 };
 using OdDbBlockTableRecordPtr = OdSmartPtr<OdDbBlockTableRecord>;
@@ -34,7 +29,7 @@ struct OdDbLayer {
     bool isLocked = false;
 };
 
-/// A drawing for other CAD programs. A new one has the text style "STANDARD".
+/// A drawing for other CAD programs. A new one has the text style `OdDb::kStandardStyle`.
 class PLATFORM_API OdDbDatabase : public OdCreatable<OdDbDatabase, OdDbObject> {
 public:
     OdDbDatabase();

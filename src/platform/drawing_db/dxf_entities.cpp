@@ -47,7 +47,8 @@ bool IsFinite(const OdGePoint3d& point)
 
 bool IsFinite(std::span<const OdGePoint2d> points)
 {
-    return std::ranges::all_of(points, [](const OdGePoint2d& p) { return IsFinite(OdGePoint3d(p.x, p.y)); });
+    return std::ranges::all_of(
+        points, [](const OdGePoint2d& p) { return IsFinite(OdGePoint3d(p.x, p.y)); });
 }
 
 bool IsAligned(const OdDbText& text)
@@ -81,8 +82,7 @@ class EntityWriter {
 public:
     EntityWriter(DxfOutput& out, DxfTables& tables, Handle modelSpace)
         : out_(out), tables_(tables), modelSpace_(modelSpace)
-    {
-    }
+    {}
 
     void operator()(const OdDbPolyline& polyline) const
     {

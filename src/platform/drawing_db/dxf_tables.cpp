@@ -13,7 +13,6 @@ using Handle = DxfOutput::Handle;
 constexpr std::string_view kByBlock = "BYBLOCK";
 constexpr std::string_view kContinuous = "CONTINUOUS";
 constexpr std::string_view kDefaultLayer = "0";
-constexpr std::string_view kStandardStyle = "STANDARD";
 
 /// Dashes are positive, gaps negative and dots 0.
 struct Pattern {
@@ -124,7 +123,7 @@ DxfTables::DxfTables(const OdDbDatabase& database)
     for (const OdDbTextStyleTableRecordPtr& style : database.textStyles()) {
         const std::string& name = styleNames.Add(style->getName().View());
         if (styles_.empty())
-            styles_.emplace_back(style.get(), kStandardStyle);
+            styles_.emplace_back(style.get(), OdDb::kStandardStyle);
         else
             styles_.emplace_back(style.get(), style->isShapeFile() ? "" : name);
     }
@@ -164,7 +163,7 @@ std::string_view DxfTables::TextStyle(const OdDbObjectId& style) const
         if (record == wanted && !name.empty())
             return name;
     }
-    return kStandardStyle;
+    return OdDb::kStandardStyle;
 }
 
 void DxfTables::Write(DxfOutput& out, Handle plotStyle) const

@@ -4,6 +4,11 @@
 
 #include "platform/drawing_db/object.h"
 
+namespace OdDb {
+/// The text style that every drawing has.
+constexpr const char* kStandardStyle = "STANDARD";
+}  // namespace OdDb
+
 /// A named font with the default proportions of its texts.
 class PLATFORM_API OdDbTextStyleTableRecord
     : public OdCreatable<OdDbTextStyleTableRecord, OdDbObject> {

@@ -34,8 +34,7 @@ CPen GeometricPen(int endCap, double widthMm, COLORREF colour)
             colour};
 }
 
-void DrawInPattern(CDC* dc, const CViewInfo* view, PointSequence points,
-                   std::span<const double> pattern)
+void DrawInPattern(CDC* dc, const CViewInfo* view, PointRun points, std::span<const double> pattern)
 {
     if (pattern.empty())
         DrawPolyline(dc, view, points);
@@ -185,15 +184,9 @@ void CLineType2::_DrawChainLine(const CPtrArray* points, CDC* dc, const CViewInf
         DrawChain(*points, dc, view);
 }
 
-void CLineType2::_DrawChainLine(std::span<const CDPoint> points, CDC* dc,
-                                const CViewInfo* view) const
+void CLineType2::DrawChain(PointRun points, CDC* dc, const CViewInfo* view) const
 {
-    DrawChain(points, dc, view);
-}
-
-void CLineType2::DrawChain(PointSequence points, CDC* dc, const CViewInfo* view) const
-{
-    if (Geometric == 1 && points.size() > 0 && points[0] == points[points.size() - 1]) {
+    if (Geometric == 1 && points.size() > 0 && points.front() == points.back()) {
         // Flat ends would leave a notch in the corner where the outline closes.
         const ScopedSelection squareEnds(dc, GeometricPen(PS_ENDCAP_SQUARE, WidthMm, Color));
         DrawInPattern(dc, view, points, Pattern());

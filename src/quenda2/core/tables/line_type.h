@@ -9,7 +9,7 @@
 
 class CDC;
 class CViewInfo;
-class PointSequence;
+class PointRun;
 
 /// The values of `CLineType::Type`.
 enum LineStyle : int {
@@ -129,8 +129,6 @@ public:
     /// Draws the polyline of `CDPoint*` in the pattern, with the pen selected in the device
     /// context. The pattern starts halfway through its first dash and runs on round the corners.
     void _DrawChainLine(const CPtrArray* points, CDC* dc, const CViewInfo* view) const;
-    void _DrawChainLine(std::span<const CDPoint> points, CDC* dc, const CViewInfo* view) const;
-
-private:
-    void DrawChain(PointSequence points, CDC* dc, const CViewInfo* view) const;
+    /// The same for points that are held in either way.
+    void DrawChain(PointRun points, CDC* dc, const CViewInfo* view) const;
 };

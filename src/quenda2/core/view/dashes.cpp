@@ -204,7 +204,7 @@ private:
 
 }  // namespace
 
-void DrawDashedPolyline(CDC* dc, const CViewInfo* view, PointSequence points,
+void DrawDashedPolyline(CDC* dc, const CViewInfo* view, PointRun points,
                         std::span<const double> pattern)
 {
     if (!view || !dc->GetSafeHdc() || pattern.empty())
@@ -212,6 +212,6 @@ void DrawDashedPolyline(CDC* dc, const CViewInfo* view, PointSequence points,
     DashWalk walk(*dc, *view, pattern);
     if (!walk.Advances())
         return;
-    for (std::size_t i = 1; i < points.size(); ++i)
+    for (int i = 1; i < points.size(); ++i)
         walk.Draw({points[i - 1], points[i]});
 }

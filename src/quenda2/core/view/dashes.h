@@ -10,5 +10,5 @@
 /// its piece on one segment, is a line of its own. Lengths that do not add up to more than 0 draw
 /// nothing. The work for a segment is bounded by the device units that it shows on, however long
 /// it is and however short the dashes are.
-void DrawDashedPolyline(CDC* dc, const CViewInfo* view, PointSequence points,
+void DrawDashedPolyline(CDC* dc, const CViewInfo* view, PointRun points,
                         std::span<const double> pattern);

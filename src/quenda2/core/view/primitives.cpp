@@ -9,15 +9,16 @@
 namespace {
 
 /// The points in device units, valid until the next call.
-std::span<const CPoint> OnDevice(const CViewInfo& view, PointSequence points)
+std::span<const CPoint> OnDevice(const CViewInfo& view, PointRun points)
 {
     // One buffer serves every line of a drawing.
     thread_local std::vector<CPoint> buffer;
-    if (buffer.size() < points.size())
-        buffer.resize(points.size());
-    const std::span<CPoint> converted(buffer.data(), points.size());
-    for (std::size_t i = 0; i < points.size(); ++i)
-        converted[i] = view.PapToView(points[i]);
+    const auto size = static_cast<std::size_t>(points.size());
+    if (buffer.size() < size)
+        buffer.resize(size);
+    const std::span<CPoint> converted(buffer.data(), size);
+    for (int i = 0; CPoint & point : converted)
+        point = view.PapToView(points[i++]);
     return converted;
 }
 
@@ -82,13 +83,13 @@ void MyTriangle(CDC* dc, const CViewInfo* view, const CDPoint* centre, double ra
     MyLine(dc, view, &right, &top);
 }
 
-void DrawPolyline(CDC* dc, const CViewInfo* view, PointSequence points)
+void DrawPolyline(CDC* dc, const CViewInfo* view, PointRun points)
 {
     if (view)
         dc->Polyline(OnDevice(*view, points));
 }
 
-void DrawPolygon(CDC* dc, const CViewInfo* view, PointSequence points)
+void DrawPolygon(CDC* dc, const CViewInfo* view, PointRun points)
 {
     if (view)
         dc->Polygon(OnDevice(*view, points));

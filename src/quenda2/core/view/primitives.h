@@ -1,12 +1,6 @@
 #pragma once
 
-#include <concepts>
-#include <cstddef>
-#include <memory>
-#include <span>
-
-#include "platform/base/array.h"
-#include "quenda2/core/geometry/point.h"
+#include "quenda2/core/geometry/point_run.h"
 
 class CDC;
 class CVect;
@@ -47,35 +41,7 @@ void MyVertexMark(CDC* dc, const CViewInfo* view, double x, double y);
 /// The same at a point in device units.
 void MyVertexMarkPix(CDC* dc, const CViewInfo* /*unused*/, int x, int y);
 
-/// Paper points in order, held either by value or as an array of `CDPoint*`. It only refers to
-/// them.
-class PointSequence {
-public:
-    template <std::convertible_to<std::span<const CDPoint>> Points>
-    PointSequence(const Points& points)
-    {
-        const std::span<const CDPoint> all = points;
-        values_ = all.data();
-        size_ = all.size();
-    }
-    PointSequence(const CPtrArray& points)
-        : pointers_(std::to_address(points.begin())),
-          size_(static_cast<std::size_t>(points.GetSize()))
-    {}
-
-    std::size_t size() const { return size_; }
-    const CDPoint& operator[](std::size_t index) const
-    {
-        return values_ ? values_[index] : *static_cast<const CDPoint*>(pointers_[index]);
-    }
-
-private:
-    const CDPoint* values_ = nullptr;
-    void* const* pointers_ = nullptr;
-    std::size_t size_ = 0;
-};
-
 /// One unbroken line through the points.
-void DrawPolyline(CDC* dc, const CViewInfo* view, PointSequence points);
+void DrawPolyline(CDC* dc, const CViewInfo* view, PointRun points);
 /// The polygon of the points, filled with the brush and outlined with the pen.
-void DrawPolygon(CDC* dc, const CViewInfo* view, PointSequence points);
+void DrawPolygon(CDC* dc, const CViewInfo* view, PointRun points);

@@ -52,12 +52,11 @@ std::unique_ptr<CStroke> ReadPolyline(const Entity& entity)
 
 std::unique_ptr<CStroke> ReadSpline(const Entity& entity)
 {
-    constexpr int kClosed = 2;
     auto spline = std::make_unique<CSpline>();
     const int result = entity.ReadInto(*spline);
     if (result < 0)
         return nullptr;
-    if (result == kClosed)
+    if (result == kDxfClosedSpline)
         spline = std::make_unique<CClosedSpline>(spline.get());
     spline->SetLocusArray(&kOrigin, 1);
     return spline;

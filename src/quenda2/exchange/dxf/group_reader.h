@@ -24,6 +24,9 @@ enum GroupCode : int {
     kLineWeight = 370,
 };
 
+/// The bit of `kFlags` that closes a POLYLINE or a SPLINE.
+constexpr int kClosedFlag = 1;
+
 /// The code of the y that belongs to the x of `pointCode`.
 constexpr int YCodeOf(int pointCode)
 {

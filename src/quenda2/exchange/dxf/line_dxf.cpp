@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kSubclassMarker = 100;
-constexpr int kClosedFlag = 1;
 
 /// Whether the group ends the groups of a POLYLINE itself.
 bool EndsPolylineHead(const dxf::GroupReader& group)
@@ -78,7 +77,7 @@ CLineType2* CLine::SetDxfPolyline(CStdioFile* file, dxfLTypes* tables, CString& 
     bool isClosed = false;
     while (group.Next() && !EndsPolylineHead(group)) {
         if (group.Code() == dxf::kFlags)
-            isClosed = (group.Int() & kClosedFlag) != 0;
+            isClosed = (group.Int() & dxf::kClosedFlag) != 0;
         else
             attributes.Take(group);
     }
@@ -124,7 +123,7 @@ CLineType2* CLine::SetDxfSolid(CStdioFile* file, dxfLTypes* tables, CString& key
     }
     // The corners come in the order of a Z, and a triangle repeats its last.
     AddPoints({first, second, fourth});
-    if (third.x != fourth.x || third.y != fourth.y)
+    if (!ExactlyEqual(third, fourth))
         AddPt(third);
     return attributes.MakeLineType().release();
 }

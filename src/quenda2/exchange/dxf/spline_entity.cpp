@@ -7,9 +7,6 @@
 namespace {
 
 constexpr int kFitPoint = dxf::kSecondPoint;
-constexpr int kClosedFlag = 1;
-
-enum SplineResult : int { kRefused = -1, kReadOpen = 1, kReadClosed };
 
 }  // namespace
 
@@ -23,14 +20,14 @@ int CSpline::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
         if (attributes.Take(group))
             continue;
         if (group.Code() == dxf::kFlags) {
-            closed = (group.Int() & kClosedFlag) != 0;
+            closed = (group.Int() & dxf::kClosedFlag) != 0;
         } else if (group.TakePoint(kFitPoint, fitPoint) && ++coordinates == 2) {
             AddPt(fitPoint);
             coordinates = 0;
         }
     }
     if (GetSize() < 2)
-        return kRefused;
+        return kDxfNoSpline;
     attributes.ApplyLineTypeIfGiven();
-    return closed ? kReadClosed : kReadOpen;
+    return closed ? kDxfClosedSpline : kDxfOpenSpline;
 }

@@ -79,7 +79,7 @@ void WriteEntity(const CText& text, const dxf::EntityWriter& writer, const OdDbD
     entity->setHeight(writer.Length(text.CharHeight) * dxf::kCapitalHeight);
     entity->setWidthFactor(WidthFactor(text));
     entity->setTextString(SpacedOut(text.WithoutSymbolCode(), BlanksPerGap(text)));
-    entity->setTextStyle(TextStylesOf(database)->getAt("STANDARD"));
+    entity->setTextStyle(TextStylesOf(database)->getAt(OdDb::kStandardStyle));
     entity->setRotation(text.Angle);
     entity->setOblique(0);
     entity->setHorizontalMode(HorizontalMode(text.Position));

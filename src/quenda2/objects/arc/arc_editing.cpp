@@ -143,8 +143,6 @@ CMyObList* CArc::TransformIntoLines()
     const ArcPath path =
         ArcPath::OfCircle(Ori, Rad, Range(), ChordAngle(Rad, kExtraChordsExploded));
     OwnedList lines;
-    CLine* line = lines.Add(std::make_unique<CLine>(this));
-    for (const CDPoint& corner : path.Corners())
-        line->AddPt(corner);
+    lines.Add(LineThrough(path.Corners(), *this));
     return lines.release();
 }

@@ -6,10 +6,9 @@
 #include "platform/graphics/device_context.h"
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/geometry.h"
-#include "quenda2/core/tables/line_type.h"
-#include "quenda2/core/view/primitives.h"
 #include "quenda2/core/view/view_info.h"
 #include "quenda2/objects/ellipse/ellipse.h"
+#include "quenda2/objects/line/run_drawing.h"
 
 namespace {
 
@@ -108,11 +107,7 @@ std::vector<CDPoint> ArcPath::CornersFor(CDC* dc, const CViewInfo& view) const
 
 void ArcPath::Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) const
 {
-    const std::vector<CDPoint> corners = CornersFor(dc, view);
-    if (lineType)
-        lineType->_DrawChainLine(corners, dc, &view);
-    else
-        DrawPolyline(dc, &view, corners);
+    DrawInLineType(dc, &view, lineType, CornersFor(dc, view));
 }
 
 std::vector<double> ArcPath::Angles() const

@@ -5,7 +5,7 @@
 namespace {
 
 /// The cubic pieces of so many knots, and the quadratic one if there is one.
-int PiecesOf(int knots)
+int PieceCountOf(int knots)
 {
     return knots / 3;
 }
@@ -21,13 +21,13 @@ int CBezeirCurve::GetSplineType() const
 
 int CBezeirCurve::GetLucusMax(int count) const
 {
-    const int pieces = PiecesOf(count);
+    const int pieces = PieceCountOf(count);
     return pieces > 0 ? BezierSampler(PointsPerPiece(pieces)).LocusSize(pieces) : count;
 }
 
 std::vector<CDPoint> CBezeirCurve::Trace(std::span<const CDPoint> knots) const
 {
-    const int pieces = PiecesOf(static_cast<int>(knots.size()));
+    const int pieces = PieceCountOf(static_cast<int>(knots.size()));
     if (pieces == 0)
         return {knots.begin(), knots.end()};
     const BezierSampler sampler(PointsPerPiece(pieces));

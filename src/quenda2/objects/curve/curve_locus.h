@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quenda2/core/geometry/point_math.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 /// The points of a curve, with what they were computed from: so a curve can tell that computing
 /// them again would change nothing.

@@ -14,6 +14,9 @@ enum class Ends;
 /// The answers of `CSpline::GetSplineType`.
 enum CurveKind : int { kOpenSpline, kClosedSpline, kOpenBezier, kClosedBezier };
 
+/// The answers of `CSpline::SetFromDxf`.
+enum DxfSplineKind : int { kDxfNoSpline = -1, kDxfOpenSpline = 1, kDxfClosedSpline };
+
 /// The natural cubic spline through its control points, and the base of the other curves.
 ///
 /// The control points are the vertices of the `CLine`, and what is inherited from that class acts
@@ -99,8 +102,8 @@ public:
     CVect* GetVect(int index, int count) const override;
     CLine* GetEdgeLine() override;
 
-    /// Reads the fit points of a SPLINE. Returns 1; 2 when the entity is closed, for the caller to
-    /// make a `CClosedSpline` of this curve; -1 for fewer than two points.
+    /// Reads the fit points of a SPLINE, of which it needs two, and returns a `DxfSplineKind`. For
+    /// a closed one the caller makes a `CClosedSpline` of this curve.
     int SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword) override;
 
 protected:

@@ -1,23 +1,12 @@
-#include <algorithm>
-#include <array>
-
-#include "quenda2/core/geometry/geometry.h"
-#include "quenda2/core/tables/line_type.h"
-#include "quenda2/core/view/primitives.h"
 #include "quenda2/objects/curve/spline.h"
+#include "quenda2/objects/line/run_drawing.h"
 
 namespace {
 
-template <class Transform>
-void DrawTransformed(CDC* dc, const CViewInfo* view, const CSpline& curve, Transform transform)
+/// Up to two control points need no locus.
+PointRun PreviewOf(const CSpline& curve)
 {
-    if (curve.GetSize() < 2 || !view)
-        return;
-    const std::array<CDPoint, 2> firstTwo = {*curve.GetPt(0), *curve.GetPt(1)};
-    const std::span<const CDPoint> path = curve.GetSize() > 2 ? curve.Locus() : firstTwo;
-    std::vector<CDPoint> moved(path.size());
-    std::ranges::transform(path, moved.begin(), transform);
-    DrawPolyline(dc, view, moved);
+    return curve.GetSize() > 2 ? PointRun(curve.Locus()) : PointRun(curve.Vertices());
 }
 
 }  // namespace
@@ -53,24 +42,16 @@ void CSpline::Draw2(CDC* dc, CWnd* view, CLineType2* lineType, int mode, const C
     const CViewInfo* info = PrepareToDraw(dc, view, mode, *offset, whole);
     if (!info)
         return;
-    if (IsShowVertex() == 1) {
-        for (const CDPoint* point : Points)
-            MyVertexMark(dc, info, point->x, point->y);
-    }
-    if (lineType)
-        lineType->_DrawChainLine(Locus(), dc, info);
-    else
-        DrawPolyline(dc, info, Locus());
+    MarkVertices(dc, info, Points);
+    DrawInLineType(dc, info, lineType, Locus());
 }
 
 void CSpline::DrawRot(CDC* dc, CWnd* view, const CDPoint* centre, double angle, int /*whole*/)
 {
-    DrawTransformed(dc, GetViewInfo(view), *this,
-                    [&](const CDPoint& p) { return Rotated(p, angle, *centre); });
+    DrawRotated(dc, GetViewInfo(view), PreviewOf(*this), *centre, angle);
 }
 
 void CSpline::DrawMirror(CDC* dc, CWnd* view, const CVect* axis, int /*whole*/)
 {
-    DrawTransformed(dc, GetViewInfo(view), *this,
-                    [&](const CDPoint& p) { return Mirrored(p, *axis); });
+    DrawMirrored(dc, GetViewInfo(view), PreviewOf(*this), *axis);
 }

@@ -7,44 +7,14 @@
 
 namespace {
 
-/// Collects points into open splines.
-class PieceBuilder {
-public:
-    explicit PieceBuilder(const CSpline& model) : model_(model) {}
-
-    void Add(const CDPoint& point)
-    {
-        if (points_.empty() || points_.back() != point)
-            points_.push_back(point);
-    }
-
-    /// Ends the piece at `point`, where the next one starts. A piece of no length is no piece.
-    void CutAt(const CDPoint& point)
-    {
-        Add(point);
-        if (points_.size() < 2)
-            return;
-        CSpline* piece = pieces_.Add(std::make_unique<CSpline>());
-        piece->SetProperty(&model_);
-        for (const CDPoint& control : points_)
-            piece->AddPt(control);
-        piece->SetLocusArray(&kOrigin, 1);
-        points_.erase(points_.begin(), points_.end() - 1);
-    }
-
-    /// With no piece at all, the model is still whole.
-    CMyObList* Finish()
-    {
-        if (pieces_->IsEmpty())
-            pieces_.Add(CopyOf(model_));
-        return pieces_.release();
-    }
-
-private:
-    const CSpline& model_;
-    std::vector<CDPoint> points_;
-    OwnedList pieces_;
-};
+std::unique_ptr<CSpline> SplineThrough(std::span<const CDPoint> points, const CStroke& model)
+{
+    auto spline = std::make_unique<CSpline>();
+    spline->SetProperty(&model);
+    spline->AddPoints(points);
+    spline->SetLocusArray(&kOrigin, 1);
+    return spline;
+}
 
 /// The index of the last control point that the spline passes before `cut`.
 int ControlPointBefore(const CSpline& spline, const CDPoint& cut)
@@ -110,23 +80,19 @@ CObject* CSpline::SectionPicup(const CDPoint* /*p*/)
 
 CMyObList* CSpline::Cut(CDPArray* points)
 {
-    PieceBuilder builder(*this);
-    if (!points || points->IsEmpty() || GetSize() < 2)
-        return builder.Finish();
-    SortPoints(points);
-    int next = 0;
-    const auto addControlPointsUpTo = [&](int index) {
-        for (; next <= index; ++next)
-            builder.Add(*GetPt(next));
-    };
-    for (const CDPoint* cut : *points) {
-        addControlPointsUpTo(ControlPointBefore(*this, *cut));
-        // Its flag tells an interval here, but would capture it as a control point.
-        builder.CutAt({cut->x, cut->y});
+    OwnedList pieces;
+    if (points && !points->IsEmpty() && GetSize() >= 2) {
+        SortPoints(points);
+        std::vector<RunCut> cuts;
+        // The flag of a cut tells an interval, but would capture it as a control point.
+        for (const CDPoint* cut : *points)
+            cuts.push_back({ControlPointBefore(*this, *cut), {cut->x, cut->y}});
+        for (const std::vector<CDPoint>& piece : PiecesOf(Points, cuts))
+            pieces.Add(SplineThrough(piece, *this));
     }
-    addControlPointsUpTo(GetSize() - 1);
-    builder.CutAt(*GetLastPoint());
-    return builder.Finish();
+    if (pieces->IsEmpty())
+        pieces.Add(CopyOf(*this));
+    return pieces.release();
 }
 
 CMyObList* CSpline::CutLocus(CDPArray* points)

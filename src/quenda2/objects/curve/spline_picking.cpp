@@ -1,7 +1,5 @@
 #include <algorithm>
-#include <tuple>
 
-#include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/curve/curve_locus.h"
 #include "quenda2/objects/curve/spline.h"
 
@@ -20,9 +18,7 @@ CDPoint CSpline::GetOnlineNear(const CDPoint* p, int& hit, double& distance, int
 
 double CSpline::GetLengthAtPoint(const CDPoint* p)
 {
-    const auto locus = Locus();
-    const std::optional<NearestPlace> place = NearestPlaceOn(locus, *p);
-    return place ? LengthOf(locus, place->segment) + Hypot(locus[place->segment], place->point) : 0;
+    return LengthUpTo(Locus(), *p);
 }
 
 int CSpline::IsStrokeCross(const CVect* segment, double /*tolerance*/) const
@@ -40,20 +36,9 @@ void CSpline::SortPoints(CDPArray* points)
     const auto locus = Locus();
     if (!points || locus.empty())
         return;
-    struct Placed {
-        std::tuple<int, double> along;
-        CDPoint* point;
-    };
-    std::vector<Placed> placed;
-    for (CDPoint* point : *points) {
-        const NearestPlace place = NearestPlaceOn(locus, *point).value_or(NearestPlace{});
-        const CDPoint& before = locus[place.segment];
-        point->flag = before.flag;
-        placed.push_back({{place.segment, Hypot(before, place.point)}, point});
-    }
-    std::ranges::stable_sort(placed, {}, &Placed::along);
-    for (int i = 0; i < points->GetSize(); ++i)
-        points->SetPt(i, placed[i].point);
+    SortAlong(locus, *points);
+    for (CDPoint* point : *points)
+        point->flag = locus[point->flag].flag;
 }
 
 CVect* CSpline::GetVect(int index, int count) const
@@ -68,7 +53,6 @@ CVect* CSpline::GetVect(int index, int count) const
 CLine* CSpline::GetEdgeLine()
 {
     auto edge = std::make_unique<CLine>();
-    for (const CDPoint& point : Locus())
-        edge->AddPt(point);
+    edge->AddPoints(Locus());
     return edge.release();
 }

@@ -7,7 +7,7 @@
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/arc/arc_path.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 namespace {
 
@@ -207,8 +207,6 @@ CLine* CEllipse::GetEdgeLine()
 {
     NormalizeAngles();
     auto edge = std::make_unique<CLine>();
-    for (const CDPoint& corner :
-         PathOf(Ori, AngleO, Range(), RadA, RadB, /*onGrid=*/true).Corners())
-        edge->AddPt(corner);
+    edge->AddPoints(PathOf(Ori, AngleO, Range(), RadA, RadB, /*onGrid=*/true).Corners());
     return edge.release();
 }

@@ -93,6 +93,7 @@ public:
 
     CStroke* Copy(const CDPoint* displacement) const override;
     /// The axes stay at right angles, so unequal factors give only a likeness of a turned ellipse.
+    /// The parameters stay too: to reflect an arc, use `Mirror` and not a negative factor.
     CStroke* CopyMagnify(CDPoint factor, const CDPoint* base, int adapt) const override;
     /// Null without points, and for one point on a full ellipse.
     CMyObList* Cut(CDPArray* points) override;

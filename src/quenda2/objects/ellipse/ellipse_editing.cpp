@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/geometry/magnified_axes.h"
 #include "quenda2/core/geometry/point_array.h"
 #include "quenda2/objects/arc/angle_range.h"
 #include "quenda2/objects/ellipse/ellipse.h"
@@ -118,12 +119,10 @@ CStroke* CEllipse::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*
     copy->MidPt = Magnified(MidPt, factor, *base);
     copy->EndPt = Magnified(EndPt, factor, *base);
 
-    const CDPoint axis = UnitVector(AngleO);
-    const CDPoint along = axis * factor;
-    const CDPoint across = CDPoint(axis.y, axis.x) * factor;
-    copy->AngleO = NormalizeAngle(std::atan2(along.y, along.x));
-    copy->RadA *= Hypot(kOrigin, along);
-    copy->RadB *= Hypot(kOrigin, across);
+    const auto axes = MagnifiedAxes::Of(AngleO, factor);
+    copy->AngleO = NormalizeAngle(axes.angle);
+    copy->RadA *= axes.along;
+    copy->RadB *= axes.across;
     return copy.release();
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quenda2/core/geometry/extent.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 /// Parallel lines at equal distances, without ends.
 struct ScanLines {

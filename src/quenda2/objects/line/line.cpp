@@ -115,7 +115,7 @@ int CLine::AddPt(const CDPoint& p)
     return index;
 }
 
-void CLine::AddPoints(std::initializer_list<CDPoint> points)
+void CLine::AddPoints(std::span<const CDPoint> points)
 {
     for (const CDPoint& p : points)
         AddPt(p);
@@ -155,11 +155,16 @@ CLine* CLine::GetEdgeLine()
     return CopyOf(*this).release();
 }
 
-std::unique_ptr<CLine> LineThrough(std::initializer_list<CDPoint> points, const CStroke& model)
+std::unique_ptr<CLine> LineThrough(std::span<const CDPoint> points, const CStroke& model)
 {
     auto line = std::make_unique<CLine>(&model);
     line->AddPoints(points);
     return line;
+}
+
+std::unique_ptr<CLine> LineThrough(std::initializer_list<CDPoint> points, const CStroke& model)
+{
+    return LineThrough(std::span(points), model);
 }
 
 CMyObList* CStroke::TransformIntoLines()

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 
 #include "quenda2/core/contour_settings.h"
 #include "quenda2/core/geometry/point_array.h"
@@ -49,7 +50,8 @@ public:
     int AddPt(double x, double y) { return AddPt(CDPoint(x, y)); }
     /// Appends a copy, flag included.
     int AddPt(const CDPoint& p);
-    void AddPoints(std::initializer_list<CDPoint> points);
+    void AddPoints(std::span<const CDPoint> points);
+    void AddPoints(std::initializer_list<CDPoint> points) { AddPoints(std::span(points)); }
     /// Takes over `p`, growing the line if need be. The vertex that was there is the caller's.
     void SetPt(int index, CDPoint* p) { Points.SetAtGrow(index, p); }
     /// Keeps the flag.
@@ -175,4 +177,5 @@ private:
 };
 
 /// A new line through `points`, with the properties of `model`.
+std::unique_ptr<CLine> LineThrough(std::span<const CDPoint> points, const CStroke& model);
 std::unique_ptr<CLine> LineThrough(std::initializer_list<CDPoint> points, const CStroke& model);

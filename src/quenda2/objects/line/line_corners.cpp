@@ -2,9 +2,9 @@
 #include <vector>
 
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/geometry/point_run.h"
 #include "quenda2/core/nearest_point.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
 
 namespace {
 

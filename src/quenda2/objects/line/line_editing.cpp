@@ -92,7 +92,6 @@ int CLine::Connect(const CLine* other, double tolerance)
         std::reverse(tail.begin(), tail.end());
     if (joint->reverseFirst)
         ReversePoints();
-    for (const CDPoint& vertex : std::span(tail).subspan(1))
-        AddPt(vertex);
+    AddPoints(std::span(tail).subspan(1));
     return 1;
 }

@@ -4,7 +4,7 @@
 
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 namespace {
 

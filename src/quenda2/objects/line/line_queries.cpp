@@ -1,11 +1,6 @@
-#include <algorithm>
-#include <cmath>
-#include <tuple>
-#include <vector>
-
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 namespace {
 
@@ -84,10 +79,7 @@ int CLine::GetOnlineAtDistance(double distance, CDPoint* out) const
 
 double CLine::GetLengthAtPoint(const CDPoint* p)
 {
-    const std::optional<NearestPlace> nearest = NearestPlaceOn(Points, *p);
-    if (!nearest)
-        return 0;
-    return LengthOf(Points, nearest->segment) + Hypot(*GetPt(nearest->segment), nearest->point);
+    return LengthUpTo(Points, *p);
 }
 
 CDPoint CLine::GetOnlineNear(const CDPoint* p, int& hit, double& distance, int& onSegment,
@@ -168,18 +160,6 @@ CDPArray* CLine::MakeCrossPointArray(CStroke* other)
 
 void CLine::SortPoints(CDPArray* points)
 {
-    if (!points || GetSize() < 2)
-        return;
-
-    // By segment, then by the distance from its start, then in the order given.
-    std::vector<std::tuple<int, double, std::size_t, CDPoint*>> order;
-    for (CDPoint* p : *points) {
-        const int segment = NearestPlaceOn(Points, *p).value_or(NearestPlace{}).segment;
-        const double along = Hypot(GetPt(segment), p);
-        p->flag = segment;
-        order.emplace_back(segment, std::isnan(along) ? kFarAway : along, order.size(), p);
-    }
-    std::sort(order.begin(), order.end());
-    for (int i = 0; const auto& entry : order)
-        points->SetPt(i++, std::get<CDPoint*>(entry));
+    if (points && GetSize() >= 2)
+        SortAlong(Points, *points);
 }

@@ -1,11 +1,12 @@
 #include "quenda2/objects/line/parallel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/line/line.h"
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
 namespace {
 
@@ -141,11 +142,10 @@ CLine* CLine::CreateHari(double width)
         return nullptr;
 
     auto band = std::make_unique<CLine>();
-    for (const CDPoint& p : ParallelOf(*this, width / 2))
-        band->AddPt(p);
-    const std::vector<CDPoint> right = ParallelOf(*this, -width / 2);
-    for (auto p = right.rbegin(); p != right.rend(); ++p)
-        band->AddPt(*p);
+    band->AddPoints(ParallelOf(*this, width / 2));
+    std::vector<CDPoint> right = ParallelOf(*this, -width / 2);
+    std::ranges::reverse(right);
+    band->AddPoints(right);
     band->AddPt(*band->GetFirstPoint());
 
     for (const int corner : {0, count - 1, count, 2 * count - 2, 2 * count - 1})

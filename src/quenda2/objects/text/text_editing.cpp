@@ -1,4 +1,5 @@
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/geometry/magnified_axes.h"
 #include "quenda2/core/object_list.h"
 #include "quenda2/objects/text/enclosure.h"
 #include "quenda2/objects/text/text.h"
@@ -64,13 +65,11 @@ CStroke* CText::CopyMagnify(CDPoint factor, const CDPoint* base, int adapt) cons
 {
     auto copy = std::make_unique<CText>(this);
     if (adapt) {
-        const CDPoint along = UnitVector(Angle);
-        const CDPoint baseLine = along * factor;
-        const double widening = std::hypot(baseLine.x, baseLine.y);
-        copy->CharWidth *= widening;
-        copy->CharSpace *= widening;
-        copy->CharHeight *= std::hypot(along.y * factor.x, along.x * factor.y);
-        copy->SetAngle(std::atan2(baseLine.y, baseLine.x));
+        const auto axes = MagnifiedAxes::Of(Angle, factor);
+        copy->CharWidth *= axes.along;
+        copy->CharSpace *= axes.along;
+        copy->CharHeight *= axes.across;
+        copy->SetAngle(axes.angle);
     }
     copy->SetOrg(Magnified(Org, factor, *base));
     return copy.release();

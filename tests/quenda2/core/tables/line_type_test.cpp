@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "quenda2/core/geometry/point_array.h"
+#include "quenda2/core/geometry/point_run.h"
 #include "support/matchers.h"
 #include "support/recording_dc.h"
 #include "support/screen_view.h"
@@ -109,7 +110,7 @@ TEST(LineTypeDrawing, SolidIsOnePolylineFromEitherKindOfPoints)
 
     RecordingDC dc;
     const CLineType2 solid("", kStyleSolid, 1, kRed, kRed, 0);
-    solid._DrawChainLine(values, &dc, &view);
+    solid.DrawChain(values, &dc, &view);
     solid._DrawChainLine(pointers.get(), &dc, &view);
     ASSERT_EQ(dc.calls.size(), 2U);
     for (const DrawCall& call : dc.calls)
@@ -125,10 +126,10 @@ TEST(LineTypeDrawing, ClosedOutlineOfRealWidthGetsSquareEnds)
     RecordingDC dc;
     dc.SelectObject(&wide.RevPen);
 
-    wide._DrawChainLine(closed, &dc, &view);
+    wide.DrawChain(closed, &dc, &view);
     EXPECT_EQ(dc.calls.back().pen, CPen(PS_GEOMETRIC | PS_JOIN_MITER | PS_ENDCAP_SQUARE, 20, kRed));
-    wide._DrawChainLine(std::span(closed).first(3), &dc, &view);
-    wide._DrawChainLine(std::span(closed).first(0), &dc, &view);
+    wide.DrawChain(std::span(closed).first(3), &dc, &view);
+    wide.DrawChain(std::span(closed).first(0), &dc, &view);
     EXPECT_EQ(dc.calls.back().pen, wide.RevPen);
 }
 

@@ -21,6 +21,7 @@ TEST(PolylineEditing, CutsAtPointsInAnyOrderAndMakesNoEmptyPiece)
          {{{0, 0}, {5, 0}}, {{5, 0}, {10, 0}, {10, 5}}, {{10, 5}, {10, 10}}}},
         {"twice at a vertex", kHook, {{10, 0}, {10, 0}}, {{{0, 0}, {10, 0}}, {{10, 0}, {10, 10}}}},
         {"at both ends", kHook, {{10, 10}, {0, 0}}, {kHook}},
+        {"a line of no length", {{1, 1}, {1, 1}}, {{1, 1}}, {{{1, 1}, {1, 1}}}},
         {"twice on a segment",
          {{9, 0}, {0, 0}},
          {{2, 0}, {7, 0}},
@@ -127,8 +128,8 @@ TEST(PolylineParallel, LiesToTheLeftWithMitredCorners)
 
 TEST(PolylineParallel, TellsTheSideAndDistanceOfAPoint)
 {
-    const std::pair<CDPoint, double> cases[] = {
-        {{5, 2}, 2}, {{5, -2}, -2}, {{-7, 3}, 3}, {{13, 20}, -3}, {{13, -1}, -3}, {{11, -4}, -4}};
+    const std::pair<CDPoint, double> cases[] = {{{5, 2}, 2},    {{5, -2}, -2},  {{-7, 3}, 3},
+                                                {{13, 20}, -3}, {{13, -1}, -3}, {{11, -4}, -4}};
     for (const Path& path : {kHook, Path{{0, 0}, {0, 0}, {10, 0}, {10, 0}, {10, 10}}}) {
         for (const auto& [p, distance] : cases)
             EXPECT_DOUBLE_EQ(LeftOrRight(LineOf(path).get(), &p), distance) << p.x << ", " << p.y;
@@ -169,7 +170,8 @@ TEST(PolylineCorners, CutsRightAnglesThatHaveRoom)
 {
     const Path small = {{0, 0}, {2.5, 0}, {2.5, 2.5}, {0, 2.5}, {0, 0}};
     const std::pair<Path, Path> cases[] = {
-        {kSquareOfTen, {{0, 1}, {1, 0}, {9, 0}, {10, 1}, {10, 9}, {9, 10}, {1, 10}, {0, 9}, {0, 1}}},
+        {kSquareOfTen,
+         {{0, 1}, {1, 0}, {9, 0}, {10, 1}, {10, 9}, {9, 10}, {1, 10}, {0, 9}, {0, 1}}},
         {{{0, 0}, {2.5, 0}, {2.5, 2.5}, {0, 0}}, {{0, 0}, {1.5, 0}, {2.5, 1}, {2.5, 2.5}, {0, 0}}},
         {small, small},
         {{{0, 0}, {9, 0}}, {{0, 0}, {9, 0}}},

@@ -1,31 +1,20 @@
 #pragma once
 
-#include <algorithm>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/point_array.h"
-#include "quenda2/core/view/primitives.h"
+#include "quenda2/core/geometry/point_run.h"
 
-/// A view of points that are joined by straight segments: a polyline's vertices or a curve's locus.
-/// Segment i runs from point i to point i + 1.
-class PointRun : public PointSequence {
-public:
-    using PointSequence::PointSequence;
-
-    int size() const { return static_cast<int>(PointSequence::size()); }
-    int Segments() const { return std::max(size() - 1, 0); }
-    const CDPoint& operator[](int index) const
-    {
-        return PointSequence::operator[](static_cast<std::size_t>(index));
-    }
-    const CDPoint& front() const { return (*this)[0]; }
-    const CDPoint& back() const { return (*this)[size() - 1]; }
-};
+// The geometry that a polyline's vertices and a curve's locus share.
 
 Extent ExtentOf(PointRun run);
 /// The length of the first `segments` segments.
 double LengthOf(PointRun run, int segments);
+/// The length up to the place nearest to `p`.
+double LengthUpTo(PointRun run, const CDPoint& p);
 
 struct NearestPlace {
     CDPoint point;
@@ -41,6 +30,18 @@ std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p);
 /// The same as the answer to `CStroke::GetOnlineNear`.
 CDPoint AnswerOnlineNear(PointRun run, const CDPoint& p, int& hit, double& distance, int& onSegment,
                          CVect* segment, int& index);
+
+/// Orders `points` along a run that has a segment, and flags each with the index of its own.
+void SortAlong(PointRun run, CDPArray& points);
+
+struct RunCut {
+    /// The last point of the run before the cut.
+    int after;
+    CDPoint at;
+};
+
+/// The pieces between `cuts`, which are in order. Each has a length, and repeats no point.
+std::vector<std::vector<CDPoint>> PiecesOf(PointRun run, std::span<const RunCut> cuts);
 
 /// Whether `CrossLL` finds a crossing on both `segment` and a segment of the run.
 bool Crosses(PointRun run, const CVect& segment, double tolerance);

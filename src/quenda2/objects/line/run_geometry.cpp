@@ -1,6 +1,8 @@
-#include "quenda2/objects/line/point_run.h"
+#include "quenda2/objects/line/run_geometry.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "quenda2/core/geometry/geometry.h"
 
@@ -52,6 +54,12 @@ double LengthOf(PointRun run, int segments)
     return length;
 }
 
+double LengthUpTo(PointRun run, const CDPoint& p)
+{
+    const std::optional<NearestPlace> place = NearestPlaceOn(run, p);
+    return place ? LengthOf(run, place->segment) + Hypot(run[place->segment], place->point) : 0;
+}
+
 std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p)
 {
     if (run.Segments() == 0)
@@ -85,6 +93,47 @@ CDPoint AnswerOnlineNear(PointRun run, const CDPoint& p, int& hit, double& dista
     if (nearest->isFoot && segment)
         *segment = CVect(run[nearest->segment], run[nearest->segment + 1]);
     return nearest->point;
+}
+
+void SortAlong(PointRun run, CDPArray& points)
+{
+    struct Placed {
+        /// The segment, and the distance from its start.
+        std::pair<int, double> along;
+        CDPoint* point;
+    };
+    std::vector<Placed> placed;
+    for (CDPoint* p : points) {
+        const int segment = NearestPlaceOn(run, *p).value_or(NearestPlace{}).segment;
+        const double distance = Hypot(run[segment], *p);
+        p->flag = segment;
+        placed.push_back({{segment, std::isnan(distance) ? kFarAway : distance}, p});
+    }
+    std::ranges::stable_sort(placed, {}, &Placed::along);
+    for (int i = 0; const Placed& entry : placed)
+        points.SetPt(i++, entry.point);
+}
+
+std::vector<std::vector<CDPoint>> PiecesOf(PointRun run, std::span<const RunCut> cuts)
+{
+    std::vector<std::vector<CDPoint>> pieces(1);
+    const auto goTo = [&](const CDPoint& p) {
+        if (pieces.back().empty() || pieces.back().back() != p)
+            pieces.back().push_back(p);
+    };
+    int next = 0;
+    for (const RunCut& cut : cuts) {
+        for (; next <= cut.after && next < run.size(); ++next)
+            goTo(run[next]);
+        goTo(cut.at);
+        if (pieces.back().size() > 1)
+            pieces.push_back({pieces.back().back()});
+    }
+    for (; next < run.size(); ++next)
+        goTo(run[next]);
+    if (pieces.back().size() < 2)
+        pieces.pop_back();
+    return pieces;
 }
 
 bool Crosses(PointRun run, const CVect& segment, double tolerance)
