@@ -4,12 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/base/numbers.h"
 #include "quenda2/core/geometry/geometry.h"
 
 namespace {
-
-/// The segments that share a box when looking for crossings.
-constexpr int kStretchSegments = 32;
 
 /// The box in which `CrossLL` can find a crossing with the segments from `first` up to `last`.
 Extent ReachOf(PointRun run, int first, int last)
@@ -20,6 +18,7 @@ Extent ReachOf(PointRun run, int first, int last)
     return extent.Grown(kPointTolerance);
 }
 
+/// Neighbouring segments under one box, which rules them out of a search all at once.
 struct Stretch {
     int first;
     int last;
@@ -28,12 +27,50 @@ struct Stretch {
 
 std::vector<Stretch> StretchesOf(PointRun run)
 {
+    // A search looks at every box and walks a few stretches, so the root keeps both short.
+    constexpr int kFewestSegments = 32;
+    const int segments = std::max(kFewestSegments, TruncateToInt(std::sqrt(run.Segments())));
     std::vector<Stretch> stretches;
-    for (int first = 0; first < run.Segments(); first += kStretchSegments) {
-        const int last = std::min(first + kStretchSegments, run.Segments());
+    for (int first = 0; first < run.Segments(); first += segments) {
+        const int last = std::min(first + segments, run.Segments());
         stretches.push_back({first, last, ReachOf(run, first, last)});
     }
     return stretches;
+}
+
+/// Replaces `nearest` by any nearer place on the segments from `first` up to `last`.
+void SearchSegments(PointRun run, int first, int last, const CDPoint& p, NearestPlace& nearest)
+{
+    const auto consider = [&](const CDPoint& point, int segment, bool isFoot) {
+        if (const double distance = Hypot(p, point); distance < nearest.distance)
+            nearest = {point, distance, segment, isFoot};
+    };
+    for (int i = first; i < last; ++i) {
+        CDPoint foot;
+        const bool isFoot = CrossLP(&run[i], &run[i + 1], &p, foot) != 0;
+        consider(isFoot ? foot : run[i], i, isFoot);
+    }
+    if (last == run.Segments())
+        consider(run.back(), last - 1, false);
+}
+
+/// The segment that `NearestPlaceOn` tells, without walking them all.
+int NearestSegment(PointRun run, std::span<const Stretch> stretches, const CDPoint& p)
+{
+    // The nearest place is no farther away than any point of the run.
+    double bound = kFarAway;
+    for (const Stretch& stretch : stretches) {
+        const CDPoint& start = run[stretch.first];
+        bound = std::min(bound, std::abs(start.x - p.x) + std::abs(start.y - p.y));
+    }
+    const Extent reach = Extent{p.x, p.y, p.x, p.y}.Grown(bound);
+
+    NearestPlace nearest;
+    for (const Stretch& stretch : stretches) {
+        if (reach.Meets(stretch.reach))
+            SearchSegments(run, stretch.first, stretch.last, p, nearest);
+    }
+    return nearest.segment;
 }
 
 }  // namespace
@@ -64,18 +101,8 @@ std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p)
 {
     if (run.Segments() == 0)
         return {};
-
     NearestPlace nearest;
-    const auto consider = [&](const CDPoint& point, int segment, bool isFoot) {
-        if (const double distance = Hypot(p, point); distance < nearest.distance)
-            nearest = {point, distance, segment, isFoot};
-    };
-    for (int i = 0; i < run.Segments(); ++i) {
-        CDPoint foot;
-        const bool isFoot = CrossLP(&run[i], &run[i + 1], &p, foot) != 0;
-        consider(isFoot ? foot : run[i], i, isFoot);
-    }
-    consider(run.back(), run.Segments() - 1, false);
+    SearchSegments(run, 0, run.Segments(), p, nearest);
     return nearest;
 }
 
@@ -102,9 +129,10 @@ void SortAlong(PointRun run, CDPArray& points)
         std::pair<int, double> along;
         CDPoint* point;
     };
+    const std::vector<Stretch> stretches = StretchesOf(run);
     std::vector<Placed> placed;
     for (CDPoint* p : points) {
-        const int segment = NearestPlaceOn(run, *p).value_or(NearestPlace{}).segment;
+        const int segment = NearestSegment(run, stretches, *p);
         const double distance = Hypot(run[segment], *p);
         p->flag = segment;
         placed.push_back({{segment, std::isnan(distance) ? kFarAway : distance}, p});

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/base/scoped_value.h"
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/nearest_point.h"
 #include "support/polylines.h"
 #include "support/stored_bytes.h"
 #include "support/test_host.h"
@@ -217,6 +219,27 @@ TEST(Polyline, ListsItsCrossingsInItsOwnOrder)
     EXPECT_EQ(crossings->GetPt(97)->flag, 0);
     EXPECT_EQ(crossings->GetPt(98)->flag, 1);
     EXPECT_EQ(backwards->MakeCrossPointArray(LineOf({{0, 5}, {9, 5}}).get()), nullptr);
+}
+
+TEST(Polyline, SortsPointsByTheSegmentThatPickingFinds)
+{
+    // A spiral, whose turns put far parts of the line next to each other.
+    CLine spiral;
+    for (int i = 0; i < 300; ++i)
+        spiral.AddPt(Polar(kOrigin, 1 + i / 10.0, i / 7.0));
+    OwnedPoints points;
+    for (int x = -40; x <= 40; x += 5) {
+        for (int y = -40; y <= 40; y += 5)
+            points.Add(CDPoint(x, y));
+    }
+
+    spiral.SortPoints(points.get());
+
+    EXPECT_TRUE(
+        std::is_sorted(points.begin(), points.end(),
+                       [](const CDPoint* a, const CDPoint* b) { return a->flag < b->flag; }));
+    for (const CDPoint* p : points)
+        EXPECT_EQ(p->flag, NearestPointOn(spiral, *p).index) << p->x << ", " << p->y;
 }
 
 TEST(Polyline, TransformsEveryVertex)
