@@ -147,4 +147,29 @@ TEST_F(HostCommand, ReplacesAFileThroughItsLinkAndKeepsItsPermissions)
     EXPECT_EQ(fs::status(PathOf("corner.dxf")).permissions(), kPrivate);
 }
 
+TEST_F(HostCommand, ReplacesNeitherAPipeNorALinkThatLeadsToNoFileYet)
+{
+    WriteCorner();
+    fs::create_symlink("new.qnd", PathOf("link.qnd"));
+    ASSERT_EQ(Convert("corner.dxf", "link.qnd"), 0) << errors;
+    EXPECT_TRUE(fs::is_symlink(PathOf("link.qnd")));
+
+    fs::create_symlink("/dev/fd/3", PathOf("pipe.qnd"));
+    ASSERT_EQ(Shell("\"$HOST\" convert corner.dxf pipe.qnd 3>&1 > said | cat > piped"), 0);
+    EXPECT_THAT(folder.Read("piped"), testing::StartsWith("QUENDA"));
+    EXPECT_EQ(folder.Read("piped"), folder.Read("new.qnd"));
+}
+
+TEST_F(HostCommand, FailsInOneLineWhateverTheNameOrProjHasToSay)
+{
+    EXPECT_EQ(Convert("two\nlines.dxf", "out.qnd"), 1);
+    ExpectFailureAbout("two?lines.dxf", "No such file");
+    EXPECT_EQ(Convert("missing.xml", "out.qnd", {"--zone", "9"}), 1);
+    ExpectFailureAbout("missing.xml", "No such file");
+
+    folder.Write("FG-GML-5339-a.xml", "<Dataset/>");
+    EXPECT_EQ(Shell("PROJ_DATA=. \"$HOST\" convert --zone 9 FG-GML-5339-a.xml out.qnd 2> said"), 1);
+    EXPECT_THAT(folder.Read("said"), testing::MatchesRegex("quenda-host: [^\n]*PROJ[^\n]*\n"));
+}
+
 }  // namespace

@@ -63,10 +63,10 @@ ExitCode RunCommandLine(std::span<const std::string> words, const Console& conso
         Run(words, console);
         return kExitSuccess;
     } catch (const UsageError& error) {
-        console.errors << "quenda-host: " << error.what() << "\n\n" << kHelp;
+        console.errors << "quenda-host: " << AsPlainLine(error.what()) << "\n\n" << kHelp;
         return kExitWrongUsage;
     } catch (const std::exception& failure) {
-        console.errors << "quenda-host: " << failure.what() << '\n';
+        console.errors << "quenda-host: " << AsPlainLine(failure.what()) << '\n';
         return kExitFailure;
     }
 }

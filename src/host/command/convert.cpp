@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 std::string NameOf(std::span<const fs::path> files)
 {
-    return files.size() == 1 ? files.front().string() : std::to_string(files.size()) + " files";
+    return files.size() == 1 ? AsPlainLine(files.front()) : std::to_string(files.size()) + " files";
 }
 
 void CheckFormats(std::span<const fs::path> inputs, const fs::path& output)
@@ -61,7 +61,7 @@ void Convert(const Arguments& arguments, const Console& console)
         console.out << "Skipped: " << Describe(read.skipped) << '\n';
     if (arguments.import.scale.value_or(document.Scale) != document.Scale)
         console.out << "Kept the drawing's own scale, 1:" << document.Scale << '\n';
-    console.out << "Wrote " << output.string() << '\n';
+    console.out << "Wrote " << AsPlainLine(output) << '\n';
     if (!leftOut.empty())
         console.out << "Left out: " << Describe(leftOut) << '\n';
 }

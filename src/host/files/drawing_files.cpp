@@ -12,8 +12,8 @@
 #include "host/files/file_error.h"
 #include "host/files/gml_import.h"
 #include "host/files/printing.h"
-#include "host/files/replacement_file.h"
 #include "platform/base/path.h"
+#include "platform/base/replacement_file.h"
 
 namespace host {
 namespace {
@@ -91,7 +91,7 @@ Report OpenDrawing(DrawingDocument& document, std::span<const fs::path> files,
 Tally SaveDrawing(DrawingDocument& document, const fs::path& file, const Progress& progress)
 {
     return WorkOn(file, [&] {
-        ReplacementFile replacement(file);
+        ReplacementFile replacement(FromNativePath(file.native()));
         Tally leftOut = Write(document, FormatOf(file), replacement.Path(), progress);
         replacement.Commit();
         return leftOut;

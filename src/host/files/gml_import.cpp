@@ -23,6 +23,13 @@ void AddIndexContourLineType(DrawingDocument& document)
         std::make_unique<CLineType2>("計曲線"_sjis, kStyleSolid, kWidthIndex, kBlack, kWhite, 1));
 }
 
+/// The library does not tell why a file cannot be opened.
+void RequireReadable(std::span<const fs::path> files)
+{
+    for (const fs::path& file : files)
+        WorkOn(file, [&] { CFile(FromNativePath(file.native()), CFile::modeRead).Close(); });
+}
+
 CDPoint CommonOrigin(std::span<const fs::path> files, int zoneIndex)
 {
     CStringArray paths;
@@ -30,16 +37,15 @@ CDPoint CommonOrigin(std::span<const fs::path> files, int zoneIndex)
         paths.Add(FromNativePath(file.native()));
     CDPoint origin;
     if (!CMyObList().PreLoadGML(&paths, zoneIndex, &origin))
-        throw FileError(files.front(), "no file name gives a grid square that PROJ can place in "
-                                       "the zone, as FG-GML-533946-Cntr-20250701-0001.xml does");
+        throw FileError(files.front(),
+                        "no file is named for its grid square, as in "
+                        "FG-GML-533946-Cntr-20250701-0001.xml, or PROJ lacks its data");
     return origin;
 }
 
 void LoadOntoLayer(DrawingDocument& document, const fs::path& file, int zoneIndex, int layer)
 {
     const CString path = FromNativePath(file.native());
-    CFile(path, CFile::modeRead).Close();  // raises with the system's reason
-
     OwnedList objects;
     const int result = objects->LoadGML(path, zoneIndex, &document.RealOrigin, document.Scale);
     if (result == 0)
@@ -64,6 +70,7 @@ Report ImportGml(DrawingDocument& document, std::span<const fs::path> files,
         throw FileError(files.front(), "FG-GML needs a plane zone");
     if (files.size() > kLayers)
         throw FileError(files[kLayers], "no layer is left for it");
+    RequireReadable(files);
 
     const int zoneIndex = *options.zone - 1;
     document.RealOrigin = CommonOrigin(files, zoneIndex);

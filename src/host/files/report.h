@@ -21,7 +21,11 @@ using Progress = std::function<void(double)>;
 
 inline void IgnoreProgress(double /*done*/) {}
 
-/// As in "2 ARC, 15 LINE", or "nothing". Control characters in a name become '?'.
+/// With '?' for each control character: a name in `text` can neither break the line nor steer a
+/// terminal.
+std::string AsPlainLine(std::string text);
+
+/// As in "2 ARC, 15 LINE", or "nothing", in one plain line.
 std::string Describe(const Tally& tally);
 
 }  // namespace host

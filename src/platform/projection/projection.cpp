@@ -1,11 +1,11 @@
 #include "platform/projection/projection.h"
 
-#include <proj.h>
-
 #include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+
+#include <proj.h>
 
 #include "platform/base/path.h"
 
@@ -29,7 +29,8 @@ public:
 
     Context()
     {
-        proj_log_level(get(), PJ_LOG_NONE);
+        // Some errors are printed at every log level. They show in the results of the calls.
+        proj_log_func(get(), nullptr, [](void*, int, const char*) {});
         proj_context_set_file_finder(get(), FindFile, this);
         // These rules allow "+init=epsg:" and put the easting first.
         proj_context_use_proj4_init_rules(get(), 1);
@@ -79,8 +80,8 @@ struct Projection {
     PJ* TransformationFrom(const Projection& source)
     {
         if (lastSource != source.definition) {
-            fromLastSource.reset(proj_create_crs_to_crs_from_pj(
-                context->get(), source.system.get(), system.get(), nullptr, nullptr));
+            fromLastSource.reset(proj_create_crs_to_crs_from_pj(context->get(), source.system.get(),
+                                                                system.get(), nullptr, nullptr));
             lastSource = source.definition;
         }
         return fromLastSource.get();

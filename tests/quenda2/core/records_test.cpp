@@ -46,7 +46,8 @@ TEST(ContourLineTypes, EveryFifthContourIsAnIndexContour)
     const struct {
         double interval, height;
         int lineType;
-    } cases[] = {{10, 0, 1}, {10, 40, 0}, {10, -150, 1}, {0.07, 0.35, 1}, {0, 50, 0}};
+    } cases[] = {{10, 0, 1},    {10, 40, 0},     {10, 49.9999, 0},
+                 {10, -150, 1}, {0.07, 0.35, 1}, {0, 50, 0}};
     for (const auto& c : cases) {
         CContourSettings settings;
         settings.dInterval = c.interval;

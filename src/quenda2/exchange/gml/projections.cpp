@@ -3,7 +3,7 @@
 #include <array>
 #include <utility>
 
-#include "platform/system/executable_path.h"
+#include "quenda2/core/host_link/host_functions.h"
 
 namespace {
 
@@ -43,8 +43,7 @@ CString GetZoneProjString(int zone)
 const char* ProjFileFinder(const char* name)
 {
     static CString path;
-    const CString executable = ExecutablePath();
-    path = executable.Left(executable.ReverseFind('\\')) + '\\' + name;
+    path = _GetAppPath() + name;
     return path;
 }
 

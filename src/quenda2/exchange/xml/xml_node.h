@@ -64,8 +64,9 @@ public:
     CXmlNode* GetTagBrother();
     CXmlNode* GetBrother(CString* data);
 
-    /// Writes this node and all below it, in Shift_JIS. Raises `CFileException` when that fails;
-    /// for a tree deeper than `kMaxDepth` it does so before it touches the file.
+    /// Writes this node and all below it, in Shift_JIS. Raises `CFileException` when that fails
+    /// or the tree is deeper than `kMaxDepth`. An older file then stays whole, unless its folder
+    /// allows no new file beside it.
     void FileSave(const CString& path) const;
     /// Takes the tag and data of the file's root, and appends its children. Returns 0, and changes
     /// nothing, when the file cannot be read, ends before its root does or is too deep.

@@ -3,6 +3,7 @@
 
 #include "platform/base/file.h"
 #include "platform/base/mapped_file.h"
+#include "platform/base/replacement_file.h"
 #include "quenda2/exchange/xml/xml_node.h"
 
 // The text is walked by byte. No mark-up character is the second byte of another character, and a
@@ -32,6 +33,29 @@ bool IsOnlyLayout(std::string_view text, std::string_view beforeStartTag)
            text.find_first_not_of(' ', kLineEnd.size()) == std::string_view::npos;
 }
 
+void WriteInPlace(const CString& path, std::string_view text)
+{
+    if (text.size() > UINT32_MAX)
+        throw CFileException(EFBIG);
+    CFile file(path, CFile::modeCreate | CFile::modeWrite);
+    file.Write(text.data(), static_cast<UINT>(text.size()));
+    file.Close();
+}
+
+void WriteWhole(const CString& path, std::string_view text)
+{
+    try {
+        ReplacementFile replacement(path);
+        WriteInPlace(replacement.Path(), text);
+        replacement.Commit();
+    } catch (const CFileException& failure) {
+        if (failure.m_lOsError != EACCES && failure.m_lOsError != EPERM)
+            throw;
+        // Settings may be open to the user in a folder that is not.
+        WriteInPlace(path, text);
+    }
+}
+
 }  // namespace
 
 void CXmlNode::FileSave(const CString& path) const
@@ -39,12 +63,7 @@ void CXmlNode::FileSave(const CString& path) const
     std::string text;
     WriteXmlHeader(text);
     WriteNode(text, std::string(static_cast<std::size_t>(GetClassLevel()), ' '), 1);
-    if (text.size() > UINT32_MAX)
-        throw CFileException(EFBIG);
-
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    file.Write(text.data(), static_cast<UINT>(text.size()));
-    file.Close();
+    WriteWhole(path, text);
 }
 
 void CXmlNode::WriteXmlHeader(std::string& file)

@@ -1,8 +1,11 @@
 #include "quenda2/exchange/xml/xml_node.h"
 
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "support/matchers.h"
 #include "support/temporary_folder.h"
@@ -163,10 +166,21 @@ TEST_F(XmlTree, SavesAndReadsTheSameDepthAndNoMore)
                   "refused");
 }
 
-TEST_F(XmlTree, AFailedWriteRaises)
+TEST_F(XmlTree, AFailedWriteRaisesAndLeavesTheOlderFileWhole)
 {
     EXPECT_THROW(root.FileSave(folder.PathOf("missing/tree.xml")), CFileException);
-    EXPECT_THROW(root.FileSave("/dev/full"), CFileException);
+
+    const CString path = folder.Write("tree.xml", "years of settings");
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight = {10, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    EXPECT_THROW(root.FileSave(path), CFileException);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(folder.Read("tree.xml"), "years of settings");
 }
 
 TEST_F(XmlTree, SearchesDepthFirstAndAmongLaterSiblings)

@@ -4,16 +4,15 @@
 
 #include "platform/base/string.h"
 
-namespace host {
-
 /// A new file beside `target` that takes its place in one step, so that neither a failure nor a
 /// power cut leaves half a file there. Unless it was committed, it is removed again.
 ///
-/// It gets the permissions of the file it replaces; where `target` is a link, it replaces what the
-/// link leads to. Failures raise `CFileException`.
-class ReplacementFile {
+/// It gets the permissions, and if it may the owner, of the file it replaces. Where `target` is a
+/// link, it replaces what the link leads to. A device or pipe is not replaced but written to.
+/// Failures raise `CFileException`.
+class PLATFORM_API ReplacementFile {
 public:
-    explicit ReplacementFile(const std::filesystem::path& target);
+    explicit ReplacementFile(const CString& target);
     ~ReplacementFile();
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
@@ -25,8 +24,6 @@ public:
 
 private:
     std::filesystem::path target_;
-    std::filesystem::path temporary_;  // empty once committed
+    std::filesystem::path temporary_;  // empty when the target itself is written, or once committed
     int descriptor_ = -1;
 };
-
-}  // namespace host
