@@ -2,7 +2,9 @@
 
 DxfWriter::DxfWriter(const std::filesystem::path& file) : out_(file)
 {
-    out_ << std::fixed << "0\nSECTION\n2\nENTITIES\n";
+    out_ << std::fixed << "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n70\n1\n"
+         << "0\nLAYER\n2\n0\n70\n0\n62\n7\n6\nCONTINUOUS\n0\nENDTAB\n0\nENDSEC\n"
+         << "0\nSECTION\n2\nENTITIES\n";
 }
 
 DxfWriter::~DxfWriter()

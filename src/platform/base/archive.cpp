@@ -78,13 +78,11 @@ void CArchive::Write(const void* bytes, std::size_t count)
 void CArchive::ReadExactly(void* bytes, std::size_t count)
 {
     RequireDirection(false);
-    table_->bytesRead += count;
     for (auto* to = static_cast<char*>(bytes); count > 0;) {
         if (used_ == filled_)
             Refill();
         const std::size_t taken = std::min(count, filled_ - used_);
-        std::memcpy(to, buffer_.data() + used_, taken);
-        used_ += taken;
+        TakeBuffered(to, taken);
         to += taken;
         count -= taken;
     }

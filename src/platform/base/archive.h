@@ -3,6 +3,7 @@
 #include <bit>
 #include <concepts>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -61,7 +62,11 @@ public:
     template <StoredNumber T>
     CArchive& operator>>(T& value)
     {
-        ReadExactly(&value, sizeof value);
+        // A drawing is millions of numbers, and nearly each lies whole in the buffer.
+        if (used_ + sizeof value <= filled_)
+            TakeBuffered(&value, sizeof value);
+        else
+            ReadExactly(&value, sizeof value);
         return *this;
     }
     CArchive& operator<<(const CString& text);
@@ -100,6 +105,12 @@ private:
 
     void RequireDirection(bool storing) const;
     void Refill();
+    void TakeBuffered(void* bytes, std::size_t count)
+    {
+        std::memcpy(bytes, buffer_.data() + used_, count);
+        used_ += count;
+        bytesRead_ += count;
+    }
     template <StoredNumber T>
     T Next()
     {
@@ -121,6 +132,7 @@ private:
     std::vector<char> buffer_;
     std::size_t used_ = 0;    // bytes of the buffer that are written, or consumed
     std::size_t filled_ = 0;  // bytes of the buffer that came from the file
+    ULONGLONG bytesRead_ = 0;
     int nesting_ = 0;
     std::unique_ptr<ObjectTable> table_;
 };

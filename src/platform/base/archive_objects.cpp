@@ -84,7 +84,7 @@ CArchive::TaggedObject CArchive::ReadTaggedObject(const CRuntimeClass* expected)
         if (!(reference & classBit)) {
             // The object may have been deleted since, so it is not asked for its class.
             RequireKind(entry.classOfObject, expected);
-            return {nullptr, entry.object, table_->BookCopy(entry, nesting_)};
+            return {nullptr, entry.object, table_->BookCopy(entry, nesting_, bytesRead_)};
         }
         serialClass = entry.serialClass;
     }
@@ -115,11 +115,11 @@ std::unique_ptr<CObject> CArchive::ReadNewObject(const CRuntimeClass& serialClas
     const std::size_t index = table_->entries.size();
     table_->entries.emplace_back();
     std::unique_ptr<CObject> object(serialClass.CreateObject());
-    const ULONGLONG start = table_->bytesRead + table_->bytesRepeated;
+    const ULONGLONG start = bytesRead_ + table_->bytesRepeated;
     const int deepestBefore = std::exchange(table_->deepest, nesting_ + 1);
     SerializeNested(*object);
     table_->entries[index] = {nullptr, object.get(), &serialClass,
-                              table_->bytesRead + table_->bytesRepeated - start,
+                              bytesRead_ + table_->bytesRepeated - start,
                               table_->deepest - nesting_};
     table_->deepest = std::max(table_->deepest, deepestBefore);
     return object;

@@ -1,5 +1,7 @@
 #include "platform/base/list.h"
 
+#include <utility>
+
 IMPLEMENT_DYNAMIC(CObList, CObject)
 
 POSITION CObList::Find(const CObject* object) const
@@ -26,6 +28,17 @@ void CObList::AddTail(const CObList* other)
     POSITION at = other ? other->head_ : nullptr;
     for (int left = at ? other->count_ : 0; left > 0; --left)
         AddTail(GetNext(at));
+}
+
+void CObList::SpliceTail(CObList& other)
+{
+    if (&other == this || other.IsEmpty())
+        return;
+    other.head_->previous = tail_;
+    (tail_ ? tail_->next : head_) = std::exchange(other.head_, nullptr);
+    tail_ = std::exchange(other.tail_, nullptr);
+    count_ += std::exchange(other.count_, 0);
+    ++other.removals_;
 }
 
 POSITION CObList::InsertBefore(POSITION at, CObject* object)

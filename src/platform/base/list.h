@@ -57,6 +57,8 @@ public:
     POSITION AddTail(CObject* object) { return Link(tail_, nullptr, object); }
     /// Appends the other list's pointers.
     void AddTail(const CObList* other);
+    /// Moves all items of another list here, in constant time.
+    void SpliceTail(CObList& other);
     /// A null position is the head for `InsertBefore` and the tail for `InsertAfter`.
     POSITION InsertBefore(POSITION at, CObject* object);
     POSITION InsertAfter(POSITION at, CObject* object);

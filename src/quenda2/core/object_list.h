@@ -221,11 +221,7 @@ public:
     /// Takes over the objects of `other`.
     void Append(OwnedList other) { other.MoveTo(*list_); }
     /// Hands the objects to the owner of `list`, at its tail.
-    void MoveTo(CMyObList& list)
-    {
-        for (; !list_->IsEmpty(); list_->RemoveHead())
-            list.AddTail(list_->GetHead());
-    }
+    void MoveTo(CMyObList& list) { list.SpliceTail(*list_); }
 
     CMyObList* get() const { return list_.get(); }
     CMyObList* operator->() const { return get(); }

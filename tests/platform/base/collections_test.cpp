@@ -33,6 +33,27 @@ TEST(ObjectList, KeepsItsLinksThroughInsertingAndRemoving)
     EXPECT_THROW(list.RemoveHead(), CInvalidArgException);
 }
 
+TEST(ObjectList, SplicingMovesEveryItemAndLinksBothWays)
+{
+    Item a;
+    Item b;
+    CObList list;
+    CObList other;
+    for (Item* item : {&a, &b}) {
+        other.AddTail(item);
+        const auto removals = other.GetRemovalCount();
+        list.SpliceTail(other);
+        EXPECT_NE(other.GetRemovalCount(), removals);
+        EXPECT_TRUE(other.IsEmpty());
+    }
+    list.SpliceTail(other);
+    list.SpliceTail(list);
+    EXPECT_EQ(list.GetCount(), 2);
+    EXPECT_THAT(std::vector(list.begin(), list.end()), ElementsAre(&a, &b));
+    EXPECT_EQ(list.RemoveTail(), &b);
+    EXPECT_EQ(list.GetTail(), &a);
+}
+
 TEST(Array, RaisesOutsideItsBounds)
 {
     CStringArray array;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <memory_resource>
 #include <unordered_map>
@@ -32,16 +33,16 @@ struct CArchive::ObjectTable {
         ULONGLONG bytes = 0;
         int depth = 0;
     };
-    ULONGLONG bytesRead = 0;
     ULONGLONG bytesRepeated = 0;
     /// The deepest nesting reached within the object that is being read.
     int deepest = 0;
-    std::vector<Entry> entries{1};
+    /// Not a vector: growing one would touch more than twice the memory.
+    std::deque<Entry> entries{1};
 
     Entry At(DWORD index) const { return index < entries.size() ? entries[index] : Entry{}; }
 
     /// Books a copy of the entry's object, to lie inside `nesting` others, if there is room for it.
-    bool BookCopy(const Entry& entry, int nesting)
+    bool BookCopy(const Entry& entry, int nesting, ULONGLONG bytesRead)
     {
         constexpr ULONGLONG kFreeBytes = 1 << 20;
         constexpr ULONGLONG kGrowth = 4;

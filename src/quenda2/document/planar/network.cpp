@@ -10,24 +10,12 @@
 namespace planar {
 namespace {
 
-/// Rounded, so that a round coordinate lies in the middle of its cell and not between two.
-double CellNumber(double coordinate)
-{
-    constexpr double kCellsPerMillimetre = 1000;
-    return std::floor(coordinate * kCellsPerMillimetre + 0.5);
-}
-
 bool IsOnPaper(const CDPoint* p)
 {
     return std::abs(p->x) < kFarAway && std::abs(p->y) < kFarAway;
 }
 
 }  // namespace
-
-std::size_t Network::CellHash::operator()(const Cell& cell) const
-{
-    return std::hash<double>()(cell.column) * 31 + std::hash<double>()(cell.row);
-}
 
 void Network::Add(const CLine& line, int owner, bool closed)
 {
@@ -37,7 +25,7 @@ void Network::Add(const CLine& line, int owner, bool closed)
     constexpr int kNone = -1;
     int last = kNone;
     const auto drawTo = [&](const CDPoint* p) {
-        const int vertex = IsOnPaper(p) ? VertexAt(*p, kPointTolerance) : kNone;
+        const int vertex = IsOnPaper(p) ? vertices_.NumberOf(*p, kPointTolerance) : kNone;
         if (last != kNone && vertex != kNone && vertex != last)
             edges_.push_back({last, vertex, owner});
         last = vertex;
@@ -46,31 +34,6 @@ void Network::Add(const CLine& line, int owner, bool closed)
         drawTo(p);
     if (closed && line.GetSize() > 0)
         drawTo(line.GetFirstPoint());
-}
-
-/// Of several vertices that are near enough it takes the oldest, so that the same point gets the
-/// same vertex whatever has been added since.
-int Network::VertexAt(const CDPoint& p, double tolerance)
-{
-    const int unused = static_cast<int>(vertices_.size());
-    int vertex = unused;
-    const Cell low{CellNumber(p.x - tolerance), CellNumber(p.y - tolerance)};
-    const Cell high{CellNumber(p.x + tolerance), CellNumber(p.y + tolerance)};
-    for (const Cell& cell : {low, high, Cell{low.column, high.row}, Cell{high.column, low.row}}) {
-        for (auto [at, end] = verticesByCell_.equal_range(cell); at != end; ++at) {
-            const CDPoint gap = vertices_[at->second] - p;
-            if (Dot(gap, gap) < tolerance * tolerance)
-                vertex = std::min(vertex, at->second);
-        }
-        if (low == high)
-            break;
-    }
-
-    if (vertex == unused) {
-        vertices_.emplace_back(p.x, p.y);
-        verticesByCell_.emplace(Cell{CellNumber(p.x), CellNumber(p.y)}, vertex);
-    }
-    return vertex;
 }
 
 Segment Network::SegmentOf(int edge) const
@@ -103,6 +66,7 @@ bool Network::FindCuts(double tolerance, const std::function<bool(int)>& carryOn
 {
     const int count = static_cast<int>(edges_.size());
     std::vector<Extent> boxes;
+    boxes.reserve(edges_.size());
     for (int edge = 0; edge < count; ++edge)
         boxes.push_back(SegmentOf(edge).Reach());
     BoxIndex index(boxes);
@@ -120,13 +84,24 @@ bool Network::FindCuts(double tolerance, const std::function<bool(int)>& carryOn
                 continue;
             ForEachContact(SegmentOf(edge), SegmentOf(other), tolerance,
                            [&](const CDPoint& contact) {
-                               const int vertex = VertexAt(contact, tolerance);
+                               const int vertex = VertexOfContact(contact, edge, other, tolerance);
                                cut(edge, vertex);
                                cut(other, vertex);
                            });
         }
     }
     return true;
+}
+
+int Network::VertexOfContact(const CDPoint& contact, int edge, int other, double tolerance)
+{
+    // Most contacts are the joints of neighbours, which need no search.
+    for (const int end :
+         {edges_[edge].from, edges_[edge].to, edges_[other].from, edges_[other].to}) {
+        if (ExactlyEqual(vertices_[end], contact))
+            return end;
+    }
+    return vertices_.NumberOf(contact, tolerance);
 }
 
 bool Network::Bends(const Cut& cut) const

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "quenda2/document/planar/segment.h"
+#include "quenda2/document/planar/vertex_set.h"
 
 class CLine;
 
@@ -27,7 +27,7 @@ public:
     /// asks `carryOn(owner)` as it comes to each line, and returns false when that says no.
     bool CutAtContacts(const std::function<bool(int)>& carryOn);
 
-    const std::vector<CDPoint>& Vertices() const { return vertices_; }
+    const std::vector<CDPoint>& Vertices() const { return vertices_.Points(); }
     /// In the order in which their lines were added.
     const std::vector<Edge>& Edges() const { return edges_; }
     Segment SegmentOf(int edge) const;
@@ -38,25 +38,15 @@ private:
         double fraction;
         int vertex;
     };
-    /// A square of the grid by which a point finds its equal.
-    struct Cell {
-        double column;
-        double row;
-        bool operator==(const Cell&) const = default;
-    };
-    struct CellHash {
-        std::size_t operator()(const Cell& cell) const;
-    };
 
-    int VertexAt(const CDPoint& p, double tolerance);
     bool FindCuts(double tolerance, const std::function<bool(int)>& carryOn,
                   std::vector<Cut>& cuts);
+    int VertexOfContact(const CDPoint& contact, int edge, int other, double tolerance);
     bool Bends(const Cut& cut) const;
     void Apply(std::vector<Cut> cuts);
 
-    std::vector<CDPoint> vertices_;
+    VertexSet vertices_;
     std::vector<Edge> edges_;
-    std::unordered_multimap<Cell, int, CellHash> verticesByCell_;
 };
 
 }  // namespace planar
