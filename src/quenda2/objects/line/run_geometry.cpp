@@ -38,6 +38,17 @@ std::vector<Stretch> StretchesOf(PointRun run)
     return stretches;
 }
 
+/// No box keeps apart the segments of runs that are lost at infinity or have shrunk to a point, and
+/// the latter would cross once for every pair of them.
+bool IsWorthCrossing(PointRun run, int segment)
+{
+    const CDPoint& from = run[segment];
+    const CDPoint& to = run[segment + 1];
+    const bool staysPut =
+        segment > 0 && ExactlyEqual(run[segment - 1], from) && ExactlyEqual(from, to);
+    return IsFinite(from) && IsFinite(to) && !staysPut;
+}
+
 /// Replaces `nearest` by any nearer place on the segments from `first` up to `last`.
 void SearchSegments(PointRun run, int first, int last, const CDPoint& p, NearestPlace& nearest)
 {
@@ -180,6 +191,8 @@ OwnedPoints CrossingsOf(PointRun first, PointRun second)
     OwnedPoints crossings;
     const std::vector<Stretch> stretches = StretchesOf(second);
     for (int i = 0; i < first.Segments(); ++i) {
+        if (!IsWorthCrossing(first, i))
+            continue;
         const Extent reach = ReachOf(first, i, i + 1);
         for (const Stretch& stretch : stretches) {
             if (!reach.Meets(stretch.reach))

@@ -221,6 +221,13 @@ TEST(Polyline, ListsItsCrossingsInItsOwnOrder)
     EXPECT_EQ(backwards->MakeCrossPointArray(LineOf({{0, 5}, {9, 5}}).get()), nullptr);
 }
 
+TEST(Polyline, ShrunkToAPointDoesNotCrossOnceForEachOfItsSegments)
+{
+    const auto speck = LineOf(Path(1000, {5, 0}));
+    const OwnedPoints crossings(speck->MakeCrossPointArray(LineOf({{5, 0}, {9, 9}}).get()));
+    EXPECT_EQ(PathOf(*crossings.get()), (Path{{5, 0}}));
+}
+
 TEST(Polyline, SortsPointsByTheSegmentThatPickingFinds)
 {
     // A spiral, whose turns put far parts of the line next to each other.
