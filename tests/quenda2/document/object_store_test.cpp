@@ -1,6 +1,7 @@
 #include "quenda2/document/object_store.h"
 
 #include "platform/base/scoped_value.h"
+#include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/core/combo_entry.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "quenda2/core/tables/line_type_table.h"
@@ -194,6 +195,13 @@ TEST_F(ObjectStore, ProtectsTheLineTypesInUse)
     host.SetAnnotationLineTypes(kByLayer, TestHost::kBlue);
     host.Layers().GetLayer(200)->SetDependLinetypeId(TestHost::kDashed);
     EXPECT_THAT(protectedTypes(), ElementsAre(1, 0, 1, 1));
+
+    CStroke* leader = Add(std::make_unique<CPulloutLine>());
+    leader->Set2ndProperty(kPropLineType, TestHost::kRed);
+    EXPECT_THAT(protectedTypes(), ElementsAre(1, 1, 1, 1));
+    leader->Set2ndProperty(kPropLineType, TestHost::kLineTypeCount);
+    EXPECT_THAT(protectedTypes(), ElementsAre(1, 0, 1, 1));
+    EXPECT_EQ(leader->Get2ndProperty(kPropLineType), kByLayer);
 }
 
 TEST_F(ObjectStore, ShowsWhatIsOnVisibleLayersAndInTheBox)
