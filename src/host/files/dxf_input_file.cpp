@@ -82,7 +82,7 @@ std::size_t QuestionMarksIn(std::string_view text)
 }  // namespace
 
 DxfInputFile::DxfInputFile(const CString& path, Progress progress)
-    : CStdioFile(path, modeRead), progress_(std::move(progress)), buffer_(kBufferSize)
+    : CStdioFile(path, modeRead), progress_(std::move(progress)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize))
 {
     CheckStart();
 }
@@ -111,13 +111,13 @@ void DxfInputFile::CheckStart()
 bool DxfInputFile::Refill()
 {
     const std::size_t kept = unread_.size();
-    if (kept == buffer_.size())
+    if (kept == kBufferSize)
         throw std::runtime_error("not text DXF: line " + std::to_string(lineNumber_ + 1) +
                                  " is too long");
     if (kept > 0)
-        std::memmove(buffer_.data(), unread_.data(), kept);
-    const UINT added = Read(buffer_.data() + kept, static_cast<UINT>(buffer_.size() - kept));
-    unread_ = {buffer_.data(), kept + added};
+        std::memmove(buffer_.get(), unread_.data(), kept);
+    const UINT added = Read(buffer_.get() + kept, static_cast<UINT>(kBufferSize - kept));
+    unread_ = {buffer_.get(), kept + added};
     if (added > 0)
         progress_(static_cast<double>(GetPosition()) / static_cast<double>(GetLength()));
     return added > 0;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string_view>
-#include <vector>
 
 #include "host/files/report.h"
 #include "platform/base/file.h"
@@ -45,7 +45,7 @@ private:
     std::string Decode(std::string_view value);
 
     Progress progress_;
-    std::vector<char> buffer_;
+    std::unique_ptr<char[]> buffer_;
     std::string_view unread_;  // in the buffer
     std::size_t lineNumber_ = 0;
     std::optional<int> code_;  // while its value is still to come

@@ -183,6 +183,12 @@ TEST_F(ListStorage, RepeatsCannotBlowUpASmallFile)
     EXPECT_EQ(deep->GetCount(), 200);
     EXPECT_EQ(SizeOf(*deep).depth, CArchive::kMaxNesting);
     EXPECT_NO_THROW(StoredBytes(*deep));
+
+    // Each copy of this curve takes 2 MB.
+    CSpline curve;
+    for (int x = 0; x < 100; ++x)
+        curve.AddPt(x, x % 2);
+    EXPECT_LT(Loaded(ListBytes(std::vector<const CObject*>(1000, &curve)))->GetCount(), 100);
 }
 
 TEST_F(ListStorage, RefusesWhatIsNoDrawingObjectOrIsCutOff)

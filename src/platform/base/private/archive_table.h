@@ -44,7 +44,8 @@ struct CArchive::ObjectTable {
     /// Books a copy of the entry's object, to lie inside `nesting` others, if there is room for it.
     bool BookCopy(const Entry& entry, int nesting, ULONGLONG bytesRead)
     {
-        constexpr ULONGLONG kFreeBytes = 1 << 20;
+        // Few, because a curve takes a thousand times its stored size once it is loaded.
+        constexpr ULONGLONG kFreeBytes = 1 << 16;
         constexpr ULONGLONG kGrowth = 4;
         if (bytesRepeated + entry.bytes > kFreeBytes + kGrowth * bytesRead ||
             nesting + entry.depth > kMaxNesting)

@@ -6,7 +6,7 @@
 /// smaller. An angle that is not finite counts as 0.
 struct AngleRange {
     /// No arc is divided into more chords than this, however large it is.
-    static constexpr int kMaxChords = 1 << 16;
+    static constexpr int kMaxChords = 1 << 13;
 
     double start = 0;
     double end = kTwoPi;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/archive.h"
 #include "platform/base/numbers.h"
 #include "platform/base/scoped_value.h"
 #include "quenda2/objects/block/block.h"
@@ -14,8 +15,6 @@ namespace members {
 namespace {
 
 constexpr double kWeightOfAnObject = kWeightOfALine - 2;
-/// With its texts and end marks.
-constexpr double kWeightOfAnAnnotation = 50;
 
 std::unique_ptr<CStroke> MagnifiedCopy(const CStroke& member, const CDPoint& factor,
                                        const CDPoint& base, int adapt)
@@ -33,16 +32,33 @@ std::unique_ptr<CStroke> MagnifiedCopy(const CStroke& member, const CDPoint& fac
     return copy;
 }
 
+/// For objects whose parts, such as a path, a text or pixels, may be of any size.
+double WeightByStoredSize(const CStroke& member)
+{
+    // A stored byte takes about two in memory.
+    constexpr double kStoredBytesPerPoint = sizeof(CDPoint) / 2.0;
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    ar.WriteObject(&member);
+    ar.Close();
+    return static_cast<double>(file.GetLength()) / kStoredBytesPerPoint;
+}
+
 double WeightOfContents(const CStroke& member)
 {
     switch (member.GetStrokeType()) {
         case kKindLine: return static_cast<const CLine&>(member).GetSize();
         case kKindCurve:
-            return static_cast<const CLine&>(member).GetSize() *
-                   std::max<double>(CSpline::nLocusPoints, 1);
+            return static_cast<double>(static_cast<const CSpline&>(member).Locus().size());
+        case kKindEllipse: {
+            // It is exported as these points.
+            const std::unique_ptr<CLine> edge(CopyOf(member)->GetEdgeLine());
+            return edge ? edge->GetSize() : 0;
+        }
         case kKindText: return static_cast<const CText&>(member).String.GetLength();
         case kKindLeader:
-        case kKindDimension: return kWeightOfAnAnnotation;
+        case kKindDimension:
+        case kKindImage: return WeightByStoredSize(member);
         case kKindHatch: {
             const auto& hatch = static_cast<const CHatch&>(member);
             return hatch.GetSize() + WeightOf(*hatch.HatchLines);

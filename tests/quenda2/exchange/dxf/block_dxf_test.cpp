@@ -125,6 +125,22 @@ TEST_F(BlockDxf, InsertsCannotMultiplyWithoutBound)
     EXPECT_EQ(Insert("2|ROW"), nullptr);
 }
 
+TEST_F(BlockDxf, TheLimitCountsEveryPointThatAMemberHolds)
+{
+    CString longPath;
+    for (int x = 0; x < 900; ++x)
+        longPath += CString::Formatted("|10|%d|20|0", x);
+    Define("2|LEADER|0|LEADER" + longPath + "|0|ENDBLK");
+    // Its locus has 902 points for each piece.
+    Define("2|SPLINE|0|SPLINE|11|0|21|0|11|1|21|1|0|ENDBLK");
+
+    const ScopedValue limit(CBlock::nMaxInsertedPoints, 5000);
+    for (const CString name : {"2|LEADER", "2|SPLINE"}) {
+        EXPECT_EQ(OwnedList(Insert(name + "|70|6"))->GetCount(), 0) << name;
+        EXPECT_EQ(OwnedList(Insert(name))->GetCount(), 1) << name;
+    }
+}
+
 TEST_F(BlockDxf, ABlockIsExportedAsItsMembersAndAHatchAsItsLines)
 {
     auto hatch = std::make_unique<CHatch>();
