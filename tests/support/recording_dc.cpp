@@ -47,9 +47,9 @@ public:
         Add(DrawCall::kFill, state, box);
     }
     void FocusRect(const CRect& box) override { Add(DrawCall::kFocus, dc_.State(), box); }
-    void Text(const DrawingState& state, CPoint at, const CString& text, const CRect* clip) override
+    void Text(const DrawingState& state, CPoint at, const CString& text) override
     {
-        DrawCall& call = Add(DrawCall::kText, state, clip ? *clip : CRect());
+        DrawCall& call = Add(DrawCall::kText, state);
         call.points = {at};
         call.text = text;
     }

@@ -23,7 +23,7 @@ struct DrawCall : DrawingState {
     Kind kind = kLine;
     /// A line's two ends, the vertices, an arc's start and end, or the place of a text.
     std::vector<CPoint> points;
-    /// As it was given; for `DrawText`, the box that cuts the text off.
+    /// As it was given.
     CRect box;
     CString text;
     Blend blend;

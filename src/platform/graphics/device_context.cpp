@@ -8,7 +8,6 @@ constexpr CPen kBlackPen(PS_SOLID, 0, kBlack);
 constexpr CPen kWhitePen(PS_SOLID, 0, kWhite);
 constexpr CPen kNullPen(PS_NULL, 0, kBlack);
 constexpr CBrush kWhiteBrush(kWhite);
-constexpr CBrush kBlackBrush(kBlack);
 constexpr CBrush kNullBrush;
 
 /// Copies `tool` into `selected` and returns the object that the previous copy was made from.
@@ -22,11 +21,6 @@ Tool* Select(const Tool* tool, Tool& selected, const Tool*& source, const Tool& 
     }
     // Callers only hand it back, and keep it in a plain pointer meanwhile.
     return const_cast<Tool*>(previous);
-}
-
-std::span<const CPoint> SpanOf(const CPoint* points, int count)
-{
-    return {points, points && count > 0 ? static_cast<std::size_t>(count) : 0};
 }
 
 }  // namespace
@@ -64,7 +58,6 @@ void CDC::SelectStockObject(StockObject object)
 {
     switch (object) {
         case WHITE_BRUSH: SelectObject(&kWhiteBrush); break;
-        case BLACK_BRUSH: SelectObject(&kBlackBrush); break;
         case NULL_BRUSH: SelectObject(&kNullBrush); break;
         case WHITE_PEN: SelectObject(&kWhitePen); break;
         case BLACK_PEN: SelectObject(&kBlackPen); break;
@@ -97,11 +90,6 @@ void CDC::Polyline(std::span<const CPoint> points)
         device_->Polyline(state_, points);
 }
 
-void CDC::Polyline(const CPoint* points, int count)
-{
-    Polyline(SpanOf(points, count));
-}
-
 void CDC::Arc(const CRect& box, CPoint start, CPoint end)
 {
     if (device_)
@@ -112,11 +100,6 @@ void CDC::Polygon(std::span<const CPoint> points)
 {
     if (device_ && points.size() >= 2)
         device_->Polygon(state_, points);
-}
-
-void CDC::Polygon(const CPoint* points, int count)
-{
-    Polygon(SpanOf(points, count));
 }
 
 void CDC::Rectangle(const CRect& box)
@@ -131,20 +114,14 @@ void CDC::Ellipse(const CRect& box)
         device_->Ellipse(state_, box);
 }
 
-void CDC::FillRect(const CRect& box, const CBrush* brush)
-{
-    if (!device_ || !brush)
-        return;
-    DrawingState state = state_;
-    state.brush = *brush;
-    state.rop2 = R2_COPYPEN;
-    device_->Fill(state, box);
-}
-
 void CDC::FillSolidRect(const CRect& box, COLORREF colour)
 {
-    const CBrush brush(colour);
-    FillRect(box, &brush);
+    if (!device_)
+        return;
+    DrawingState state = state_;
+    state.rop2 = R2_COPYPEN;
+    state.brush = CBrush(colour);
+    device_->Fill(state, box);
 }
 
 void CDC::DrawFocusRect(const CRect& box)
@@ -156,19 +133,7 @@ void CDC::DrawFocusRect(const CRect& box)
 void CDC::TextOut(int x, int y, const CString& text)
 {
     if (device_ && !text.IsEmpty())
-        device_->Text(state_, {x, y}, text, nullptr);
-}
-
-void CDC::DrawText(const CString& text, const CRect& box, UINT format)
-{
-    if (!device_ || text.IsEmpty())
-        return;
-    const CSize spare = box.BottomRight() - (box.TopLeft() + GetTextExtent(text));
-    const int right = format & DT_CENTER ? spare.cx / 2 : format & DT_RIGHT ? spare.cx : 0;
-    const int down = format & DT_VCENTER ? spare.cy / 2 : 0;
-    DrawingState state = state_;
-    state.textAlign = TA_LEFT | TA_TOP;
-    device_->Text(state, box.TopLeft() + CSize(right, down), text, &box);
+        device_->Text(state_, {x, y}, text);
 }
 
 CSize CDC::GetTextExtent(const CString& text) const

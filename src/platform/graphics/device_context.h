@@ -8,21 +8,12 @@
 
 enum StockObject {
     WHITE_BRUSH = 0,
-    BLACK_BRUSH = 4,
     NULL_BRUSH = 5,
     HOLLOW_BRUSH = NULL_BRUSH,
     WHITE_PEN = 6,
     BLACK_PEN = 7,
     NULL_PEN = 8,
 };
-
-// How `DrawText` places its line in the box.
-constexpr UINT DT_LEFT = 0;
-constexpr UINT DT_TOP = 0;
-constexpr UINT DT_CENTER = 0x1;
-constexpr UINT DT_RIGHT = 0x2;
-constexpr UINT DT_VCENTER = 0x4;
-constexpr UINT DT_SINGLELINE = 0x20;
 
 /// A device context: draws on a device with the pen, brush, font and modes selected in it.
 ///
@@ -60,8 +51,6 @@ public:
 
     // The context's own copies, which change with the next selection.
     const CPen* GetCurrentPen() const { return &state_.pen; }
-    const CBrush* GetCurrentBrush() const { return &state_.brush; }
-    const CFont* GetCurrentFont() const { return &state_.font; }
     const DrawingState& State() const { return state_; }
 
     // Each setter returns the previous value.
@@ -70,11 +59,6 @@ public:
     COLORREF SetBkColor(COLORREF colour) { return std::exchange(state_.bkColor, colour); }
     COLORREF SetTextColor(COLORREF colour) { return std::exchange(state_.textColor, colour); }
     UINT SetTextAlign(UINT alignment) { return std::exchange(state_.textAlign, alignment); }
-    int GetROP2() const { return state_.rop2; }
-    int GetBkMode() const { return state_.bkMode; }
-    COLORREF GetBkColor() const { return state_.bkColor; }
-    COLORREF GetTextColor() const { return state_.textColor; }
-    UINT GetTextAlign() const { return state_.textAlign; }
 
     // A line leaves out its last pixel.
     CPoint MoveTo(CPoint to) { return std::exchange(position_, to); }
@@ -82,7 +66,6 @@ public:
     void LineTo(CPoint to);
     void LineTo(int x, int y) { LineTo({x, y}); }
     void Polyline(std::span<const CPoint> points);
-    void Polyline(const CPoint* points, int count);
     /// Counter-clockwise on the page, from the ray through `start` to the ray through `end`; the
     /// whole ellipse when they are the same.
     void Arc(const CRect& box, CPoint start, CPoint end);
@@ -90,7 +73,6 @@ public:
     // These are filled with the brush and outlined with the pen. A box leaves out its right and
     // bottom edge, and with the null pen one pixel more.
     void Polygon(std::span<const CPoint> points);
-    void Polygon(const CPoint* points, int count);
     void Rectangle(const CRect& box);
     void Rectangle(int left, int top, int right, int bottom)
     {
@@ -100,15 +82,12 @@ public:
     void Ellipse(int left, int top, int right, int bottom) { Ellipse({left, top, right, bottom}); }
 
     // These use neither the selected tools nor the raster operation.
-    void FillRect(const CRect& box, const CBrush* brush);
     void FillSolidRect(const CRect& box, COLORREF colour);
     void SetPixel(int x, int y, COLORREF colour) { FillSolidRect({{x, y}, CSize(1, 1)}, colour); }
     /// A dotted frame that a second call removes.
     void DrawFocusRect(const CRect& box);
 
     void TextOut(int x, int y, const CString& text);
-    /// One line, placed by the `DT_` flags and cut off at the box.
-    void DrawText(const CString& text, const CRect& box, UINT format);
     CSize GetTextExtent(const CString& text) const;
 
     /// Stretches the whole bitmap into the box: its top left corner goes to (`to.left`, `to.top`).

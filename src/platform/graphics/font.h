@@ -4,8 +4,6 @@
 
 #include "platform/base/string.h"
 
-constexpr int FW_NORMAL = 400;
-constexpr int FW_BOLD = 700;
 constexpr int SHIFTJIS_CHARSET = 128;
 constexpr int FIXED_PITCH = 1;
 
@@ -18,7 +16,6 @@ struct LOGFONT {
     /// Tenths of a degree: counter-clockwise on the page where y runs down, clockwise where it runs
     /// up, as on the printer.
     int lfEscapement = 0;
-    int lfWeight = 0;                  ///< 0 is normal.
     int lfCharSet = SHIFTJIS_CHARSET;  ///< Carried only: all text is code page 932.
     /// `FIXED_PITCH` decides what stands in for a face that is not installed.
     int lfPitchAndFamily = 0;

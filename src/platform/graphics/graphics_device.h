@@ -20,11 +20,9 @@ constexpr int OPAQUE = 2;
 
 // Which point of a text is given: one horizontal and one vertical choice.
 constexpr UINT TA_LEFT = 0;
-constexpr UINT TA_RIGHT = 2;
 constexpr UINT TA_CENTER = 6;
 constexpr UINT TA_TOP = 0;
 constexpr UINT TA_BOTTOM = 8;
-constexpr UINT TA_BASELINE = 24;
 
 /// The tools and modes in force in a device context.
 struct DrawingState {
@@ -71,9 +69,7 @@ public:
     /// Covers the box with the brush, without an outline.
     virtual void Fill(const DrawingState& state, const CRect& box) = 0;
     virtual void FocusRect(const CRect& box) = 0;
-    /// `clip` may be null.
-    virtual void Text(const DrawingState& state, CPoint at, const CString& text,
-                      const CRect* clip) = 0;
+    virtual void Text(const DrawingState& state, CPoint at, const CString& text) = 0;
     /// The bitmap's top left corner goes to (`to.left`, `to.top`), so the box can mirror it.
     virtual void Bitmap(const CRect& to, const CBitmap& bitmap, Blend blend) = 0;
 };

@@ -15,18 +15,8 @@ constexpr int PS_ENDCAP_SQUARE = 0x100;
 constexpr int PS_ENDCAP_FLAT = 0x200;
 constexpr int PS_ENDCAP_MASK = 0xF00;
 constexpr int PS_JOIN_ROUND = 0;
-constexpr int PS_JOIN_BEVEL = 0x1000;
 constexpr int PS_JOIN_MITER = 0x2000;
-constexpr int PS_JOIN_MASK = 0xF000;
 constexpr int PS_GEOMETRIC = 0x10000;
-
-struct LOGPEN {
-    int lopnStyle = PS_SOLID;
-    int lopnWidth = 0;  ///< In device units; 0 is the thinnest line that the device draws.
-    COLORREF lopnColor = kBlack;
-
-    constexpr bool operator==(const LOGPEN&) const = default;
-};
 
 /// How lines are drawn. A plain value: it needs no display, and a device context copies it.
 class CPen {
@@ -34,7 +24,7 @@ public:
     /// Not yet created: selecting it changes nothing.
     constexpr CPen() = default;
     constexpr CPen(int style, int width, COLORREF colour)
-        : pen_{style, width, colour}, created_(true)
+        : style_(style), width_(width), colour_(colour), created_(true)
     {}
     constexpr bool operator==(const CPen&) const = default;
 
@@ -44,22 +34,18 @@ public:
         *this = {style, width, colour};
         return TRUE;
     }
-    constexpr void DeleteObject() { *this = {}; }
     constexpr bool IsCreated() const { return created_; }
 
-    /// Fails for a pen that is not created.
-    constexpr BOOL GetLogPen(LOGPEN* pen) const
-    {
-        *pen = pen_;
-        return created_;
-    }
-    constexpr int Style() const { return pen_.lopnStyle; }
-    constexpr int Pattern() const { return pen_.lopnStyle & PS_STYLE_MASK; }
-    constexpr int Width() const { return pen_.lopnWidth; }
-    constexpr COLORREF Color() const { return pen_.lopnColor; }
+    constexpr int Style() const { return style_; }
+    constexpr int Pattern() const { return style_ & PS_STYLE_MASK; }
+    /// In device units; 0 is the thinnest line that the device draws.
+    constexpr int Width() const { return width_; }
+    constexpr COLORREF Color() const { return colour_; }
     constexpr bool IsNull() const { return Pattern() == PS_NULL; }
 
 private:
-    LOGPEN pen_;
+    int style_ = PS_SOLID;
+    int width_ = 0;
+    COLORREF colour_ = kBlack;
     bool created_ = false;
 };

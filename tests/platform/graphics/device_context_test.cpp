@@ -13,7 +13,7 @@ TEST(DeviceContext, GivesBackThePreviousToolAndKeepsItsOwnCopy)
     CDC dc;
     CPen red(PS_SOLID, 3, kRed);
     CPen* first = dc.SelectObject(&red);
-    red.DeleteObject();
+    red = {};
     dc.SelectObject(&red);
     dc.SelectObject(static_cast<CPen*>(nullptr));
     EXPECT_EQ(*dc.GetCurrentPen(), CPen(PS_SOLID, 3, kRed));
@@ -53,16 +53,6 @@ TEST(DeviceContext, SeesABoxThatOverlapsTheClipBox)
     EXPECT_FALSE(dc.RectVisible({100, 0, 200, 50}));
     EXPECT_FALSE(dc.RectVisible({0, -10, 100, 0}));
     EXPECT_FALSE(CDC().RectVisible({0, 0, 10, 10}));
-}
-
-TEST(DeviceContext, PlacesALineOfTextInItsBox)
-{
-    RecordingDC dc;
-    const CRect box(10, 10, 110, 40);
-    dc.DrawText("abcd", box, DT_LEFT);
-    dc.DrawText("abcd", box, DT_CENTER | DT_VCENTER);
-    dc.DrawText("abcd", box, DT_RIGHT);
-    EXPECT_THAT(dc.Points(), testing::ElementsAre(CPoint(10, 10), CPoint(48, 19), CPoint(86, 10)));
 }
 
 }  // namespace

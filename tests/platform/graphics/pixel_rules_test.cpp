@@ -5,6 +5,7 @@
 #include "platform/base/exception.h"
 #include "platform/graphics/bitmap.h"
 #include "platform/graphics/private/qt_bridge.h"
+#include "platform/graphics/scoped_selection.h"
 #include "support/canvas.h"
 #include "support/matchers.h"
 #include "support/temporary_folder.h"
@@ -109,11 +110,11 @@ TEST(PixelRules, ShapesCoverExactlyTheirPixels)
          {"BBB...BB", ".......B", "........"}},
         {"hatching rises to the right",
          [](CDC& dc) {
-             const CBrush hatch(HS_BDIAGONAL, kRed);
+             const ScopedSelection tools(&dc, CBrush(HS_BDIAGONAL, kRed), NULL_PEN);
              dc.SetBkColor(kBlue);
-             dc.FillRect({0, 0, 9, 2}, &hatch);
+             dc.Rectangle(0, 0, 10, 3);
              dc.SetBkMode(TRANSPARENT);
-             dc.FillRect({0, 2, 9, 3}, &hatch);
+             dc.Rectangle(0, 2, 10, 4);
          },
          {"BBBBBBBRB", "BBBBBBRBB", ".....R..."}},
         {"a focus rectangle is dotted",

@@ -74,7 +74,7 @@ TEST(Typeface, MeasuresHalfAnEmForEachByteOfAFixedFace)
     EXPECT_LT(extent(CFont({.lfHeight = 20, .lfFaceName = "ＭＳ Ｐゴシック"_sjis})).cx, 60);
 }
 
-TEST(Typeface, TakesItsColoursAndIsCutOffAtTheBox)
+TEST(Typeface, TakesItsColours)
 {
     constexpr COLORREF kRed = RGB(255, 0, 0);
     constexpr COLORREF kBlue = RGB(0, 0, 255);
@@ -82,8 +82,8 @@ TEST(Typeface, TakesItsColoursAndIsCutOffAtTheBox)
     const ScopedSelection selection(&canvas, Gothic(30));
     canvas.SetTextColor(kRed);
     canvas.SetBkColor(kBlue);
-    canvas.DrawText("■■■"_sjis, {10, 10, 60, 50}, DT_LEFT);
-    EXPECT_EQ(canvas.InkBox(), CRect(10, 10, 60, 40));
+    canvas.TextOut(10, 10, "■■"_sjis);
+    EXPECT_EQ(canvas.InkBox(), CRect(10, 10, 70, 40));
     EXPECT_EQ(canvas.GetPixel(25, 25), kRed);
     EXPECT_EQ(canvas.GetPixel(10, 10), kBlue);
 }

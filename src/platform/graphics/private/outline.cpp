@@ -30,10 +30,7 @@ Qt::PenCapStyle CapOf(const CPen& pen)
 
 Qt::PenJoinStyle JoinOf(const CPen& pen)
 {
-    const int join = pen.Style() & PS_JOIN_MASK;
-    return join == PS_JOIN_MITER   ? Qt::SvgMiterJoin
-           : join == PS_JOIN_BEVEL ? Qt::BevelJoin
-                                   : Qt::RoundJoin;
+    return pen.Style() & PS_JOIN_MITER ? Qt::SvgMiterJoin : Qt::RoundJoin;
 }
 
 /// The parameters between which a segment is within bounds.

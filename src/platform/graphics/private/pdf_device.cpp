@@ -1,7 +1,6 @@
 #include "platform/graphics/private/pdf_device.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cmath>
 #include <numbers>
@@ -68,13 +67,6 @@ void AddCurves(QPainterPath& path, const EllipticArc& arc)
         path.cubicTo(Shortened(arc.At(from) + tangent(from)), Shortened(arc.At(to) - tangent(to)),
                      Shortened(arc.At(to)));
     }
-}
-
-Qt::BrushStyle PatternOf(HatchStyle hatch)
-{
-    constexpr std::array kPatterns = {Qt::HorPattern,   Qt::VerPattern,   Qt::FDiagPattern,
-                                      Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern};
-    return kPatterns.at(hatch);
 }
 
 QImage WithAlphaOf(const CBitmap& bitmap)
@@ -203,14 +195,10 @@ void PdfDevice::Fill(const DrawingState& state, const CRect& box)
     FillPath(state, inside);
 }
 
-void PdfDevice::Text(const DrawingState& state, CPoint at, const CString& text, const CRect* clip)
+void PdfDevice::Text(const DrawingState& state, CPoint at, const CString& text)
 {
     FlushStrokes();
-    painter_.save();
-    if (clip)
-        painter_.setClipRect(ToQRectF(*clip));
     PaintText(painter_, TextTarget::kPaper, state, at, text, sheet_);
-    painter_.restore();
 }
 
 void PdfDevice::Bitmap(const CRect& to, const CBitmap& bitmap, Blend blend)
@@ -274,6 +262,6 @@ void PdfDevice::FillPath(const DrawingState& state, const QPainterPath& path)
     const bool hatched = brush.Style() == BS_HATCHED;
     if (hatched && state.bkMode == OPAQUE)
         painter_.fillPath(path, ToQColor(state.bkColor));
-    painter_.fillPath(
-        path, {ToQColor(brush.Color()), hatched ? PatternOf(brush.Hatch()) : Qt::SolidPattern});
+    painter_.fillPath(path,
+                      {ToQColor(brush.Color()), hatched ? Qt::BDiagPattern : Qt::SolidPattern});
 }

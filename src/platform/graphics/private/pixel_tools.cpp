@@ -13,22 +13,10 @@ Ink InkOf(COLORREF colour, const DrawingState& state)
     return {ToQRgb(colour), state.rop2 == R2_XORPEN};
 }
 
-bool OnHatchLine(HatchStyle hatch, int x, int y)
+bool OnHatchLine(int x, int y)
 {
     constexpr int kPitch = 8;
-    const bool horizontal = y % kPitch == 0;
-    const bool vertical = x % kPitch == 0;
-    const bool falling = (x - y) % kPitch == 0;
-    const bool rising = (x + y + 1) % kPitch == 0;
-    switch (hatch) {
-        case HS_HORIZONTAL: return horizontal;
-        case HS_VERTICAL: return vertical;
-        case HS_FDIAGONAL: return falling;
-        case HS_BDIAGONAL: return rising;
-        case HS_CROSS: return horizontal || vertical;
-        case HS_DIAGCROSS: return falling || rising;
-    }
-    return false;
+    return (x + y + 1) % kPitch == 0;
 }
 
 }  // namespace
@@ -86,7 +74,7 @@ void PixelBrush::Run(int y, int left, int right) const
     if (brush_.Style() != BS_HATCHED)
         return;
     for (int x = left; x < right; ++x) {
-        if (OnHatchLine(brush_.Hatch(), x, y))
+        if (OnHatchLine(x, y))
             pixels_.Set(x, y, ink_);
         else if (fillsGaps_)
             pixels_.Set(x, y, gap_);

@@ -223,18 +223,10 @@ void RasterDevice::FocusRect(const CRect& box)
     }
 }
 
-void RasterDevice::Text(const DrawingState& state, CPoint at, const CString& text,
-                        const CRect* clip)
+void RasterDevice::Text(const DrawingState& state, CPoint at, const CString& text)
 {
-    const CRect shown = clip ? *clip & ClipBox() : ClipBox();
-    if (shown.IsRectEmpty())
-        return;
-    QPainter& painter = surface_->OpenPainter();
-    painter.save();
-    if (clip)
-        painter.setClipRect(ToQRect(shown), Qt::IntersectClip);
-    PaintText(painter, TextTarget::kScreen, state, at, text, shown);
-    painter.restore();
+    if (const CRect clip = ClipBox(); !clip.IsRectEmpty())
+        PaintText(surface_->OpenPainter(), TextTarget::kScreen, state, at, text, clip);
 }
 
 void RasterDevice::Bitmap(const CRect& to, const CBitmap& bitmap, Blend blend)

@@ -25,8 +25,7 @@ public:
     void Arc(const DrawingState& state, const CRect& box, CPoint start, CPoint end) override;
     void Fill(const DrawingState& state, const CRect& box) override;
     void FocusRect(const CRect& box) override;
-    void Text(const DrawingState& state, CPoint at, const CString& text,
-              const CRect* clip) override;
+    void Text(const DrawingState& state, CPoint at, const CString& text) override;
     void Bitmap(const CRect& to, const CBitmap& bitmap, Blend blend) override;
 
 private:

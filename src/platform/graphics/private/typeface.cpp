@@ -51,7 +51,6 @@ Face LoadFace(const LOGFONT& request, int em, TextTarget target)
     const QString standIn = StandInFor(name, request.lfPitchAndFamily & FIXED_PITCH);
     const bool installed = name != standIn && QFontDatabase::hasFamily(name);
     QFont font(installed ? QStringList{name, standIn} : QStringList{standIn});
-    font.setBold(request.lfWeight >= FW_BOLD);
     font.setKerning(false);
     font.setStyleStrategy(QFont::NoSubpixelAntialias);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -69,12 +68,11 @@ Face LoadFace(const LOGFONT& request, int em, TextTarget target)
 
 const Face& FindFace(const LOGFONT& request, int em, TextTarget target)
 {
-    using Key = std::tuple<int, TextTarget, bool, bool, CString>;
+    using Key = std::tuple<int, TextTarget, bool, CString>;
     // Never destroyed, like the application that the fonts belong to.
     static auto& faces = *new std::map<Key, Face>;
 
-    Key key{em, target, request.lfWeight >= FW_BOLD, request.lfPitchAndFamily & FIXED_PITCH,
-            request.lfFaceName};
+    Key key{em, target, request.lfPitchAndFamily & FIXED_PITCH, request.lfFaceName};
     auto found = faces.find(key);
     if (found == faces.end())
         found = faces.emplace(std::move(key), LoadFace(request, em, target)).first;
@@ -122,12 +120,8 @@ ScaledFace Resolve(const LOGFONT& request, TextTarget target)
 QRectF AlignedCell(const ScaledFace& scaled, const QString& text, UINT alignment)
 {
     const double width = scaled.Width(text);
-    const UINT across = alignment & TA_CENTER;
-    const UINT down = alignment & TA_BASELINE;
-    const double left = across == TA_CENTER ? width / 2 : across == TA_RIGHT ? width : 0;
-    const double above = down == TA_BASELINE ? scaled.Ascent()
-                         : down == TA_BOTTOM ? scaled.Height()
-                                             : 0;
+    const double left = alignment & TA_CENTER ? width / 2 : 0;
+    const double above = alignment & TA_BOTTOM ? scaled.Height() : 0;
     return {-left, -above, width, scaled.Height()};
 }
 

@@ -80,7 +80,7 @@ TEST_F(Primitives, OriginMarkerHasItsOwnColoursAndLeavesTheToolsAlone)
     EXPECT_THAT(dc.Points(), testing::IsSupersetOf({CPoint(180, 100), CPoint(100, 20)}));
     EXPECT_EQ(dc.calls.back().pen.Color(), kBlack);
     EXPECT_EQ(*dc.GetCurrentPen(), red);
-    EXPECT_EQ(*dc.GetCurrentBrush(), blue);
+    EXPECT_EQ(dc.State().brush, blue);
 }
 
 TEST_F(Primitives, PointArrayCirclesEachPoint)

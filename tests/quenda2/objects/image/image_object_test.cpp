@@ -227,7 +227,7 @@ TEST_F(PlacedImage, IsPreviewedAsAFrameAndHighlightedWithHatching)
     EXPECT_EQ(dc.calls[2].box, CRect(10, 10, 50, 40));
     EXPECT_EQ(dc.calls[2].brush, CBrush(HS_BDIAGONAL, TestHost::kHighlightColour));
     EXPECT_EQ(dc.calls[2].bkMode, TRANSPARENT);
-    EXPECT_EQ(*dc.GetCurrentBrush(), CBrush(kWhite));
+    EXPECT_EQ(dc.State().brush, CBrush(kWhite));
 }
 
 }  // namespace

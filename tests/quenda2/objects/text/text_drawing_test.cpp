@@ -41,7 +41,7 @@ TEST_F(TextDrawing, PlacesEachCharacterAtItsPitch)
     EXPECT_EQ(call.font.LogFont().lfFaceName, "ＭＳ ゴシック"_sjis);
     EXPECT_EQ(call.textColor, RGB(255, 0, 0));
     EXPECT_EQ(call.bkMode, TRANSPARENT);
-    EXPECT_EQ(*dc.GetCurrentFont(), CFont());
+    EXPECT_EQ(dc.State().font, CFont());
 }
 
 TEST_F(TextDrawing, SizesAndTurnsTheFontForTheDevice)
