@@ -106,6 +106,6 @@ CHatch::Outcome CHatch::LayTiles(const CMyObList& tile, const CDPoint& size, con
         if (isShown)
             dialog.SetPos(index + 1);
     }
-    HatchLines.Append(std::move(pieces));
+    pieces.MoveTo(*HatchLines);
     return Outcome::kDone;
 }

@@ -157,7 +157,7 @@ CStroke* CBlock::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*/)
     auto copy = CopyOf(*this);
     copy->XScale = factor.x;
     copy->YScale = factor.y;
-    copy->InsertOffset = -Magnified(-InsertOffset, factor, *base);
+    copy->InsertOffset = -Magnified(-InsertOffset, factor, base ? *base : kOrigin);
     return copy.release();
 }
 

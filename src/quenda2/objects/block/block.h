@@ -33,6 +33,7 @@ public:
     CLayerActivation* LayerTable = nullptr;
     double XScale = 1;
     double YScale = 1;
+    /// In radians.
     double Angle = 0;
     /// The base point and the insertion point, both negated.
     CDPoint BaseOffset;

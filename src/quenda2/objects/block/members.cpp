@@ -6,6 +6,7 @@
 #include "platform/base/archive.h"
 #include "platform/base/numbers.h"
 #include "platform/base/scoped_value.h"
+#include "quenda2/core/list_walk.h"
 #include "quenda2/objects/block/block.h"
 #include "quenda2/objects/curve/spline.h"
 #include "quenda2/objects/hatch/hatch.h"
@@ -92,14 +93,14 @@ OwnedList Magnified(const CMyObList& list, const CDPoint& factor, const CDPoint&
     return copies;
 }
 
-void Draw(const CMyObList& list, CDC* dc, CWnd* view, const CDPoint* offset, int mode)
+void Draw(CMyObList& list, CDC* dc, CWnd* view, const CDPoint* offset, int mode)
 {
+    // The drawing loop would take the list for corrupt, and empty it.
+    if (!std::all_of(list.begin(), list.end(), [](CStroke* each) { return HasValidLayer(*each); }))
+        return;
     const ScopedValue noMarks(CStroke::bShowVertex, 0);
-    // The drawing loop empties a list that has an object on no valid layer.
-    CMyObList borrowed;
-    borrowed.AddTail(&list);
-    borrowed.SetStop(0);
-    borrowed.Draw(dc, view, offset, mode, 0);
+    list.SetStop(0);
+    list.Draw(dc, view, offset, mode, 0);
 }
 
 double WeightOf(const CMyObList& list)

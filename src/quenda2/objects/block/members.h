@@ -13,7 +13,7 @@ OwnedList Copied(const CMyObList& list, const CDPoint& displacement = kOrigin);
 OwnedList Magnified(const CMyObList& list, const CDPoint& factor, const CDPoint& base, int adapt);
 
 /// Draws without dispatching messages and without vertex marks, and never empties the list.
-void Draw(const CMyObList& list, CDC* dc, CWnd* view, const CDPoint* offset, int mode);
+void Draw(CMyObList& list, CDC* dc, CWnd* view, const CDPoint* offset, int mode);
 
 /// Roughly the memory that a copy of the objects takes, in points.
 double WeightOf(const CMyObList& list);

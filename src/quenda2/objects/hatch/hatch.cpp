@@ -1,6 +1,7 @@
 #include "quenda2/objects/hatch/hatch.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/base/archive.h"
 #include "quenda2/core/stroke_reading.h"
@@ -27,28 +28,39 @@ std::unique_ptr<CLine> LoadBoundary(CArchive& ar, const CStroke& hatch)
 
 }  // namespace
 
-CHatch::CHatch() : Boundary(std::make_unique<CLine>())
+CHatch::CHatch(std::unique_ptr<CLine> boundary, OwnedList lines)
+    : Boundary(boundary.release()), HatchLines(lines.release())
+{}
+
+CHatch::CHatch() : CHatch(std::make_unique<CLine>(), {})
 {
     CHatch::SetProperty();
 }
 
 CHatch::CHatch(const CLine* boundary)
-    : Boundary(boundary ? CopyOf(*boundary) : std::make_unique<CLine>())
+    : CHatch(boundary ? CopyOf(*boundary) : std::make_unique<CLine>(), {})
 {
-    CHatch::SetProperty(Boundary.get());
+    CHatch::SetProperty(Boundary);
 }
 
 CHatch::CHatch(const CHatch* source)
-    : Boundary(CopyOf(*source->Boundary)), HatchLines(members::Copied(*source->HatchLines))
+    : CHatch(CopyOf(*source->Boundary), members::Copied(*source->HatchLines))
 {
     TakePatternOf(*source);
     CHatch::SetProperty(source);
 }
 
 CHatch::CHatch(int lineType, int layer, int scale, int group)
-    : CStroke(lineType, layer, scale, group),
-      Boundary(std::make_unique<CLine>(lineType, layer, scale, group))
-{}
+    : CHatch(std::make_unique<CLine>(lineType, layer, scale, group), {})
+{
+    CStroke::SetProperty(Boundary);
+}
+
+CHatch::~CHatch()
+{
+    const std::unique_ptr<CLine> boundary(Boundary);
+    const OwnedList lines(HatchLines);
+}
 
 void CHatch::TakePatternOf(const CHatch& source)
 {
@@ -65,9 +77,10 @@ void CHatch::Serialize(CArchive& ar)
     CStroke::Serialize(ar);
     ar.Transfer(ShowEdge, PatternName, Pitch, Gap, HatchAngle, PatternScale);
     if (ar.IsStoring()) {
-        ar.WriteObject(Boundary.get());
+        ar.WriteObject(Boundary);
     } else {
-        Boundary = LoadBoundary(ar, *this);
+        const std::unique_ptr<CLine> old(
+            std::exchange(Boundary, LoadBoundary(ar, *this).release()));
         HatchLines->DeleteAll();
     }
     HatchLines->Serialize(ar);
@@ -187,10 +200,9 @@ CStroke* CHatch::Copy(const CDPoint* displacement) const
 CStroke* CHatch::CopyMagnify(CDPoint factor, const CDPoint* base, int adapt) const
 {
     const CDPoint about = base ? *base : kOrigin;
-    auto copy = std::make_unique<CHatch>();
-    copy->Boundary.reset(static_cast<CLine*>(Boundary->CopyMagnify(factor, &about, adapt)));
-    copy->HatchLines = members::Magnified(*HatchLines, factor, about, adapt);
-    copy->TakePatternOf(*this);
+    const std::unique_ptr<CStroke> boundary(Boundary->CopyMagnify(factor, &about, adapt));
+    std::unique_ptr<CHatch> copy = DraftOver(static_cast<const CLine*>(boundary.get()));
+    members::Magnified(*HatchLines, factor, about, adapt).MoveTo(*copy->HatchLines);
     copy->SetProperty(this);
     for (double* length : {&copy->Pitch, &copy->Gap, &copy->PatternScale})
         *length *= std::abs(factor.x);

@@ -38,15 +38,16 @@ public:
     int ShowEdge = 0;
     /// A built-in pattern, or the path of a pattern file.
     CString PatternName = kHatchNormal;
+    /// In paper millimetres, at right angles to the lines.
     double Pitch = 2;
     double Gap = 0;
     /// In degrees. Turning or mirroring the hatch leaves it as it is.
     double HatchAngle = -30;
     /// The factor on the tile of a pattern file.
     double PatternScale = 1;
-    /// Never null.
-    std::unique_ptr<CLine> Boundary;
-    OwnedList HatchLines;
+    /// The hatch owns both, and the objects of the list. Neither is null.
+    CLine* Boundary;
+    CMyObList* HatchLines;
 
     /// An empty hatch with the properties that the host has for new objects.
     CHatch();
@@ -54,6 +55,7 @@ public:
     explicit CHatch(const CLine* boundary);
     explicit CHatch(const CHatch* source);
     CHatch(int lineType, int layer, int scale, int group);
+    ~CHatch() override;
 
     void Serialize(CArchive& ar) override;
 
@@ -129,8 +131,13 @@ private:
         kDone,
     };
 
+    /// The properties are those of a bare `CStroke`.
+    CHatch(std::unique_ptr<CLine> boundary, OwnedList lines);
+
     /// A hatch with these settings and no lines, to generate in without putting this one at risk.
     std::unique_ptr<CHatch> DraftOver(const CLine* boundary) const;
+    /// Appends the lines of `draft`, which is then fit only to be destroyed.
+    void TakeLinesOf(CHatch& draft);
     Outcome GenerateBuiltIn();
     Outcome GeneratePat(const CString& path, double scale);
     Outcome LayTiles(const CMyObList& tile, const CDPoint& size, const CDPoint& shift, double scale,

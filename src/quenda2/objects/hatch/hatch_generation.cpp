@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/hatch/hatch.h"
@@ -35,11 +36,13 @@ std::vector<LineSet> LineSetsOf(const CString& name, double degrees, double pitc
 }
 
 /// The lines get the properties for new objects.
-void AddLines(const ScanLines& scan, const std::vector<ScanLines::Span>& spans, OwnedList& lines)
+OwnedList LinesOn(const ScanLines& scan, const std::vector<ScanLines::Span>& spans)
 {
     const CLine model;
+    OwnedList lines;
     for (const ScanLines::Span& span : spans)
         lines.Add(LineThrough({scan.At(span.line, span.from), scan.At(span.line, span.to)}, model));
+    return lines;
 }
 
 }  // namespace
@@ -47,6 +50,7 @@ void AddLines(const ScanLines& scan, const std::vector<ScanLines::Span>& spans, 
 int CHatch::Create(const CLine* boundary, const CString& name, double angleOrScale, double pitch,
                    double gap)
 {
+    HatchLines->SetStop(0);
     const std::unique_ptr<CHatch> draft = DraftOver(boundary);
     draft->PatternName = name;
     draft->Pitch = pitch;
@@ -60,12 +64,11 @@ int CHatch::Create(const CLine* boundary, const CString& name, double angleOrSca
         if (outcome == Outcome::kRefused)
             return 0;
         if (boundary)
-            Boundary.swap(draft->Boundary);
+            std::swap(Boundary, draft->Boundary);
     }
     TakePatternOf(*draft);
     HatchLines->DeleteAll();
-    draft->HatchLines.MoveTo(*HatchLines);
-    PassPropertiesToLines();
+    TakeLinesOf(*draft);
     return outcome == Outcome::kDone;
 }
 
@@ -77,9 +80,15 @@ int CHatch::ReCreate()
 
 std::unique_ptr<CHatch> CHatch::DraftOver(const CLine* boundary) const
 {
-    auto draft = std::make_unique<CHatch>(boundary ? boundary : Boundary.get());
+    auto draft = std::make_unique<CHatch>(boundary ? boundary : Boundary);
     draft->TakePatternOf(*this);
     return draft;
+}
+
+void CHatch::TakeLinesOf(CHatch& draft)
+{
+    OwnedList(std::exchange(draft.HatchLines, nullptr)).MoveTo(*HatchLines);
+    PassPropertiesToLines();
 }
 
 CHatch::Outcome CHatch::GenerateBuiltIn()
@@ -103,7 +112,7 @@ int CHatch::GenerateCross(double degrees, double pitch, double offset)
     const auto spans = scan.SpansInside(outline->Vertices(), kMaxLines);
     if (!spans)
         return 0;
-    AddLines(scan, *spans, HatchLines);
+    LinesOn(scan, *spans).MoveTo(*HatchLines);
     return 1;
 }
 
@@ -117,7 +126,7 @@ void CHatch::AddScanLine(double x1, double y1, double x2, double y2)
     for (ScanLines::Span& span : *spans)
         span = {span.line, std::max(span.from, 0.0), std::min(span.to, length)};
     std::erase_if(*spans, [](const auto& span) { return span.to - span.from < kPointTolerance; });
-    AddLines(scan, *spans, HatchLines);
+    LinesOn(scan, *spans).MoveTo(*HatchLines);
 }
 
 CHatch::Outcome CHatch::GeneratePat(const CString& path, double scale)
@@ -137,11 +146,10 @@ int CHatch::GeneratePatFromBlock(const CLine* boundary, const CMyObList* tile, d
         draft->LayTiles(*tile, {width, height}, {dx, dy}, scale, showProgress != 0);
     if (outcome == Outcome::kRefused)
         return 0;
-    if (boundary && boundary != Boundary.get())
-        Boundary.swap(draft->Boundary);
+    if (boundary && boundary != Boundary)
+        std::swap(Boundary, draft->Boundary);
     if (outcome == Outcome::kLeftEmpty)
         HatchLines->DeleteAll();
-    draft->HatchLines.MoveTo(*HatchLines);
-    PassPropertiesToLines();
+    TakeLinesOf(*draft);
     return outcome == Outcome::kDone;
 }

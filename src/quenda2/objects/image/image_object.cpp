@@ -225,9 +225,10 @@ CStroke* CImageObject::Copy(const CDPoint* displacement) const
 
 CStroke* CImageObject::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*/) const
 {
+    const CDPoint about = base ? *base : kOrigin;
     auto copy = CopyOf(*this);
-    copy->SetLeftBottom(Magnified(LeftBottom, factor, *base));
-    copy->SetRightTop(Magnified(RightTop, factor, *base));
+    copy->SetLeftBottom(Magnified(LeftBottom, factor, about));
+    copy->SetRightTop(Magnified(RightTop, factor, about));
     return copy.release();
 }
 

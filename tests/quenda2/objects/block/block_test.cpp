@@ -101,7 +101,7 @@ TEST_F(Block, CanBeNestedAsDeepAsADocumentAllows)
         block.reset(BlockAround(std::move(block))->Clone({}, {-1, 0}, kTwoPi, 1));
         if (level == 20) {
             auto hatch = std::make_unique<CHatch>(LineOf(kSquareOfTen).get());
-            hatch->HatchLines.Add(std::move(block));
+            hatch->HatchLines->AddTail(block.release());
             block = BlockAround(std::move(hatch));
         }
     }

@@ -47,7 +47,7 @@ TEST_F(HatchPattern, TilesAreCutOffWhereGeosCutsThem)
         }
     }
     double length = 0;
-    for (const CStroke* line : hatch.HatchLines) {
+    for (const CStroke* line : *hatch.HatchLines) {
         length += dynamic_cast<const CLine&>(*line).GetLength();
         ASSERT_EQ(line->GetProperty(kPropLayer), 3);
     }

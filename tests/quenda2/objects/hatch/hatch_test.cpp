@@ -18,7 +18,7 @@ using testing::ElementsAre;
 double LengthOfLines(const CHatch& hatch)
 {
     double length = 0;
-    for (const CStroke* line : hatch.HatchLines)
+    for (const CStroke* line : *hatch.HatchLines)
         length += dynamic_cast<const CLine&>(*line).GetLength();
     return length;
 }
@@ -280,7 +280,7 @@ TEST_F(Hatching, StoresItsPatternThenItsTaggedBoundaryThenItsLines)
             hatch.HatchLines->Serialize(ar);
         });
     };
-    EXPECT_EQ(StoredBytes(hatch), recordWith(hatch.Boundary.get()));
+    EXPECT_EQ(StoredBytes(hatch), recordWith(hatch.Boundary));
 
     CHatch loaded(&hatch);
     LoadFromBytes(loaded, recordWith(nullptr));
