@@ -4,6 +4,7 @@
 #include "quenda2/objects/image/image_object.h"
 #include "quenda2/objects/point_mark/point_mark.h"
 #include "support/conversion_test.h"
+#include "support/stored_bytes.h"
 #include "support/test_host.h"
 
 namespace {
@@ -52,6 +53,49 @@ TEST_F(DocumentFile, KeepsWhatDxfHasNoWordFor)
     EXPECT_THAT(reader.Document().PaperOrigin, IsAt(1, 2));
     EXPECT_THAT(reader.Document().RealOrigin, IsAt(-35000, 81000));
     EXPECT_EQ(reader.Document().Sheet.OriginY, -7);
+}
+
+TEST_F(DocumentFile, HasItsFieldsInOrder)
+{
+    const auto bytesAt = [](int version) {
+        return BytesWrittenBy([&](CArchive& ar) {
+            ar.Write("QUENDA\x1A\x01", 8);
+            ar << version << 50 << 25.4 << 1.0 << 2.0 << 3.0 << 4.0;
+            ar << CString("B4") << 364.0 << 257.0 << 5.0 << 6.0;
+            ar << WORD{1} << CString("chain") << 3 << 7 << 0.9 << 11 << 12 << 1 << 0 << 4;
+            for (int number = 21; number <= 32; ++number)
+                ar << 1.0 * number;
+            ar << 1 << CString("walls") << CString("WALLS") << 8 << 0 << 1 << 0;
+            if (version == 600)
+                ar << 1 << 1 << 0;
+            ar << WORD{0};
+            ar.Write("QUENDA\x1A\x01", 8);
+        });
+    };
+    for (const int version : {100, 600}) {
+        SCOPED_TRACE(version);
+        folder.Write("given.qnd", bytesAt(version));
+        TestHost reader;
+        host::DrawingDocument& document = reader.Document();
+        host::LoadDocument(document, folder.PathOf("given.qnd"));
+
+        const CPaperSpec& sheet = document.Sheet;
+        const CLineType2& type = *document.LineTypes.At(0);
+        const CLayer& layer = *document.Layers.GetLayer(0);
+        EXPECT_EQ(std::tie(document.Version, document.Scale, document.DxfUnit),
+                  std::tuple(version, 50, 25.4));
+        EXPECT_THAT(document.PaperOrigin, IsAt(1, 2));
+        EXPECT_THAT(document.RealOrigin, IsAt(3, 4));
+        EXPECT_EQ(std::tie(sheet.Width, sheet.Height, sheet.OriginX, sheet.OriginY),
+                  std::tuple(364, 257, 5, 6));
+        EXPECT_EQ(std::tie(type.Type, type.WidthIndex, type.Color, type.RevColor, type.DxfColorKind,
+                           type.SegCount, type.Segment[0], type.SenSyakudo[0]),
+                  std::tuple(3, 7, 11U, 12U, 1, 4, 21, 29));
+        EXPECT_EQ(std::tie(layer.ExportName, layer.DependLinetypeId, layer.Visible, layer.Enable),
+                  std::tuple(CString("WALLS"), 8, 0, 1));
+        host::StoreDocument(document, folder.PathOf("again.qnd"));
+        EXPECT_EQ(folder.Read("again.qnd"), bytesAt(version));
+    }
 }
 
 TEST_F(DocumentFile, TellsWhatAnOldFormLeavesOut)

@@ -3,15 +3,7 @@
 #include "host/files/report.h"
 #include "platform/base/string.h"
 
-// The host's own form of a drawing, the .qnd file. It is one archive of:
-//
-//   signature    the 8 bytes "QUENDA", 0x1A, 0x01
-//   header       int version, int scale, double DXF unit, the paper and the real origin
-//   sheet        its name, size and lower-left corner
-//   line types   a count, then every field of each
-//   layers       the table's own form; below version 300, then all that this form lacks
-//   objects      the store's own form
-//   signature    again, so that a file is known to have been read to its end
+// The host's own form of a drawing, the .qnd file. docs/file-format.md has its bytes.
 
 namespace host {
 
