@@ -27,8 +27,12 @@ std::unique_ptr<CStroke> MagnifiedCopy(const CStroke& member, const CDPoint& fac
         copy->SetProperty(kPropScale, TruncateToInt(copy->GetScale() / std::abs(factor.x)));
     if (member.GetStrokeType() == kKindBlock) {
         const auto& inner = static_cast<const CBlock&>(member);
-        static_cast<CBlock&>(*copy).XScale *= inner.XScale;
-        static_cast<CBlock&>(*copy).YScale *= inner.YScale;
+        auto& placed = static_cast<CBlock&>(*copy);
+        placed.XScale *= inner.XScale;
+        placed.YScale *= inner.YScale;
+        // A reflection makes the block turn the other way.
+        if (factor.x * factor.y < 0)
+            placed.Angle = -inner.Angle;
     }
     return copy;
 }

@@ -94,6 +94,15 @@ TEST_F(Block, AnInnerBlockKeepsItsOwnFactors)
     EXPECT_EQ(outer->GetMinMax(), CVect(48, 90, 60, 108));
 }
 
+TEST_F(Block, ANegativeFactorReflectsAnInnerBlockThatIsTurned)
+{
+    const auto outer = BlockAround(
+        std::unique_ptr<CBlock>(BlockOf({{{0, 0}, {5, 0}}})->Clone({}, {}, std::atan2(4, 3), 1)));
+    outer->XScale = -1;
+
+    EXPECT_EQ(outer->GetMinMax(), CVect(-3, 0, 0, 4));
+}
+
 // At a cost that doubled with each level, this would never end.
 TEST_F(Block, CanBeNestedAsDeepAsADocumentAllows)
 {
