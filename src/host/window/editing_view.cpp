@@ -3,6 +3,7 @@
 #include "host/window/edited_drawing.h"
 #include "host/window/frame_bars.h"
 #include "host/window/grid.h"
+#include "host/window/wording.h"
 #include "platform/base/scoped_value.h"
 #include "platform/windows/message_queue.h"
 #include "platform/windows/window_dc.h"
@@ -92,10 +93,24 @@ void EditingView::OnValueEntered(double value, int unit)
 
 LRESULT EditingView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (!IsMouseMessage(message) || !painting_)
+    if (!IsMouseMessage(message))
         return DrawingView::WindowProc(message, wParam, lParam);
-    HoldBack({m_hWnd, message, wParam, lParam});
+    if (painting_)
+        HoldBack({m_hWnd, message, wParam, lParam});
+    else
+        Attempt([&] { DrawingView::WindowProc(message, wParam, lParam); });
     return 0;
+}
+
+void EditingView::Attempt(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const std::exception&) {
+        isListWhole_ = false;
+        // No message box: its loop would run commands in the middle of another view's paint.
+        bars_.ShowMessage(UnfinishedOperationText());
+    }
 }
 
 void EditingView::HoldBack(const MSG& input)
@@ -116,10 +131,10 @@ void EditingView::OnPaint()
         return;
     }
     ShowGesture(false);
-    {
+    Attempt([this] {
         const ScopedValue painting(painting_, GetPaintRect());
         DrawingView::OnPaint();
-    }
+    });
     ShowGesture(true);
     InvalidateRect(std::exchange(unpainted_, {}));
     for (const MSG& input : std::exchange(heldBack_, {}))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -70,6 +71,9 @@ private:
     CDPoint PaperAt(CPoint point) { return ViewInfo().ViewToPap(&point); }
     /// In paper millimetres.
     double Reach();
+
+    /// Runs `work`. If that raises, the status bar says so and the drawings can still be saved.
+    void Attempt(const std::function<void()>& work);
 
     // Painting
     void Repaint();

@@ -4,6 +4,7 @@
 
 #include "host/window/dimension_style.h"
 #include "host/window/file_dialogs.h"
+#include "host/window/wording.h"
 #include "platform/base/scoped_value.h"
 #include "platform/windows/application.h"
 #include "platform/windows/message_box.h"
@@ -113,7 +114,7 @@ BOOL MainFrame::OnCommand(UINT id, UINT code)
         Run(id);
     } catch (const std::exception&) {
         // The open drawings can still be saved.
-        AfxMessageBox("操作を完了できませんでした。"_sjis, MB_ICONERROR);
+        AfxMessageBox(UnfinishedOperationText(), MB_ICONERROR);
     }
     return TRUE;
 }
@@ -145,10 +146,10 @@ void MainFrame::RunOn(DrawingWindow& window, UINT command)
 {
     EditedDrawing& drawing = window.drawing;
     switch (command) {
-        case kSaveCommand: Save(drawing, false); break;
-        case kSaveAsCommand: Save(drawing, true); break;
-        case kExportDxfCommand: Export(drawing, Format::kDxf); break;
-        case kPrintCommand: Export(drawing, Format::kPdf); break;
+        case kSaveCommand: Save(window, false); break;
+        case kSaveAsCommand: Save(window, true); break;
+        case kExportDxfCommand: Export(window, Format::kDxf); break;
+        case kPrintCommand: Export(window, Format::kPdf); break;
         case kUndoCommand: drawing.Undo(); break;
         case kRedoCommand: drawing.Redo(); break;
         case kDeleteCommand: drawing.DeleteSelection(); break;

@@ -49,9 +49,9 @@ private:
                 const ImportOptions& options);
     void OpenChosen(const std::vector<std::filesystem::path>& files, const ImportOptions& options);
     /// Returns whether the file now holds all of the drawing.
-    bool Write(EditedDrawing& drawing, const std::filesystem::path& file);
-    void Export(EditedDrawing& drawing, Format format);
-    void Save(EditedDrawing& drawing, bool asksForName);
+    bool Write(DrawingWindow& window, const std::filesystem::path& file);
+    void Export(DrawingWindow& window, Format format);
+    void Save(DrawingWindow& window, bool asksForName);
     /// Offers to save what is unsaved. False when the user wants the drawing kept open.
     bool MayClose(DrawingWindow& window);
     void Close(DrawingWindow& window);

@@ -84,11 +84,14 @@ void MainFrame::OpenChosen(const std::vector<fs::path>& files, const ImportOptio
     }
 }
 
-bool MainFrame::Write(EditedDrawing& drawing, const fs::path& file)
+bool MainFrame::Write(DrawingWindow& window, const fs::path& file)
 {
+    // The library takes its tables from the current view. A dialog that is closed during a paint
+    // returns only after it, and until then the user can bring another drawing to the top.
+    window.MDIActivate();
     try {
         const Tally leftOut = bars_.WithProgress(
-            [&](const Progress& progress) { return SaveDrawing(drawing, file, progress); });
+            [&](const Progress& progress) { return SaveDrawing(window.drawing, file, progress); });
         bars_.ShowMessage(CString(sjis::FromUtf8(file.native())) + " に保存しました。"_sjis);
         if (!leftOut.empty())
             AfxMessageBox(
@@ -101,34 +104,35 @@ bool MainFrame::Write(EditedDrawing& drawing, const fs::path& file)
     }
 }
 
-void MainFrame::Export(EditedDrawing& drawing, Format format)
+void MainFrame::Export(DrawingWindow& window, Format format)
 {
-    if (const auto file = AskForTarget(format, drawing.File()))
-        Write(drawing, *file);
+    if (const auto file = AskForTarget(format, window.drawing.File()))
+        Write(window, *file);
 }
 
-void MainFrame::Save(EditedDrawing& drawing, bool asksForName)
+void MainFrame::Save(DrawingWindow& window, bool asksForName)
 {
+    EditedDrawing& drawing = window.drawing;
     const bool hasName = !asksForName && FormatOf(drawing.File()) == Format::kDocument;
     const auto file = hasName ? drawing.File() : AskForTarget(Format::kDocument, drawing.File());
     if (!file)
         return;
-    if (const DrawingWindow* other = WindowOf(*file); other && &other->drawing != &drawing)
+    if (const DrawingWindow* other = WindowOf(*file); other && other != &window)
         AfxMessageBox("そのファイルは別のウィンドウで開いています。"_sjis, MB_ICONERROR);
-    else if (Write(drawing, *file))
+    else if (Write(window, *file))
         drawing.MarkSavedAs(*file);
 }
 
 bool MainFrame::MayClose(DrawingWindow& window)
 {
-    EditedDrawing& drawing = window.drawing;
+    const EditedDrawing& drawing = window.drawing;
     if (!drawing.HasUnsavedChanges())
         return true;
     window.MDIActivate();
     const int answer = AfxMessageBox(drawing.Name() + " への変更を保存しますか？"_sjis,
                                      MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDYES)
-        Save(drawing, false);
+        Save(window, false);
     return answer == IDNO || !drawing.HasUnsavedChanges();
 }
 

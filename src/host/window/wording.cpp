@@ -86,4 +86,9 @@ CString InJapanese(const Tally& tally)
     return CString(sjis::FromUtf8(text)).TrimRight();
 }
 
+CString UnfinishedOperationText()
+{
+    return "操作を完了できませんでした。"_sjis;
+}
+
 }  // namespace host

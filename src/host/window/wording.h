@@ -3,7 +3,7 @@
 #include "host/files/report.h"
 #include "platform/base/string.h"
 
-// What the file code reports in English, as the window says it.
+// What the rest of the host reports in English, as the window says it.
 
 namespace host {
 
@@ -13,5 +13,7 @@ class FileError;
 CString InJapanese(const FileError& failure);
 /// A line for each kind. DXF keywords stay as they are.
 CString InJapanese(const Tally& tally);
+/// For a failure that names no file, such as a lack of memory.
+CString UnfinishedOperationText();
 
 }  // namespace host

@@ -6,7 +6,6 @@
 
 #include "platform/base/list.h"
 #include "platform/base/string.h"
-#include "platform/windows/command_target.h"
 
 class CDocTemplate;
 class CWnd;
@@ -14,7 +13,7 @@ struct ResourceTable;
 
 /// The application. The newest one that lives is the one that `AfxGetApp` gives; a program that
 /// only computes needs none. It owns neither its main window nor its templates.
-class PLATFORM_API CWinApp : public CCmdTarget {
+class PLATFORM_API CWinApp : public CObject {
 public:
     /// `name` titles message boxes and names the profile. `resources`, which outlives the
     /// application, heads the resource chain.
@@ -32,7 +31,7 @@ public:
     POSITION GetFirstDocTemplatePosition() const;
     CDocTemplate* GetNextDocTemplate(POSITION& position) const;
 
-    /// Dispatches messages until WM_QUIT or until the main window is gone. Returns the exit code.
+    /// Dispatches messages until `PostQuitMessage` or the main window's end. Returns the exit code.
     int Run();
 
     // The profile lasts between runs, in the user's configuration folder.

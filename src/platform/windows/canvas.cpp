@@ -53,9 +53,7 @@ bool Canvas::event(QEvent* event)
     }
     if (const auto msg = isEnabled() ? TranslateInput(*event, Window()) : std::nullopt) {
         QueueMessage(*msg);
-        // Keys go on to Qt as well, for Tab and the dialog's buttons.
-        if (msg->message != WM_KEYDOWN)
-            return true;
+        return true;
     }
     return QWidget::event(event);
 }

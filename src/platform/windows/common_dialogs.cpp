@@ -10,18 +10,14 @@
 
 namespace {
 
-bool IsAccepted(QDialog& dialog, CWnd* parent)
+bool IsAccepted(QDialog& dialog)
 {
     ReleaseCapture();
-    RunModalWidget(dialog, CWnd::GetSafeOwner(parent));
+    RunModalWidget(dialog, CWnd::GetSafeOwner());
     return dialog.result() == QDialog::Accepted;
 }
 
 }  // namespace
-
-CColorDialog::CColorDialog(COLORREF initial, DWORD /*flags*/, CWnd* parent)
-    : colour_(initial), parent_(parent)
-{}
 
 INT_PTR CColorDialog::DoModal()
 {
@@ -30,19 +26,18 @@ INT_PTR CColorDialog::DoModal()
     // The desktop's own dialogs would run outside the message loop.
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     dialog.setCurrentColor(ToQColor(colour_));
-    if (!IsAccepted(dialog, parent_))
+    if (!IsAccepted(dialog))
         return IDCANCEL;
     colour_ = FromQColor(dialog.selectedColor());
     return IDOK;
 }
 
 CFileDialog::CFileDialog(Purpose purpose, CString filter, CString initialPath,
-                         CString defaultExtension, CWnd* parent)
+                         CString defaultExtension)
     : purpose_(purpose),
       filter_(std::move(filter)),
       initialPath_(std::move(initialPath)),
-      defaultExtension_(std::move(defaultExtension)),
-      parent_(parent)
+      defaultExtension_(std::move(defaultExtension))
 {}
 
 INT_PTR CFileDialog::DoModal()
@@ -66,7 +61,7 @@ INT_PTR CFileDialog::DoModal()
     else
         dialog.selectFile(start);
     paths_.clear();
-    if (!IsAccepted(dialog, parent_))
+    if (!IsAccepted(dialog))
         return IDCANCEL;
     for (const QString& path : dialog.selectedFiles())
         paths_.push_back(FromNativePath(QFile::encodeName(path).toStdString()));

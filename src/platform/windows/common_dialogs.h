@@ -2,14 +2,15 @@
 
 #include <vector>
 
-#include "platform/windows/window.h"
+#include "platform/base/string.h"
+#include "platform/windows/messages.h"
 
 /// The toolkit's colour dialog always shows all that it has.
 constexpr DWORD CC_FULLOPEN = 0x2;
 
 class PLATFORM_API CColorDialog {
 public:
-    explicit CColorDialog(COLORREF initial = kBlack, DWORD flags = 0, CWnd* parent = nullptr);
+    CColorDialog(COLORREF initial, DWORD /*flags*/) : colour_(initial) {}
 
     /// `IDOK` or `IDCANCEL`.
     INT_PTR DoModal();
@@ -17,7 +18,6 @@ public:
 
 private:
     COLORREF colour_;
-    CWnd* parent_;
 };
 
 /// Asks for files. Saving over an existing one is confirmed first.
@@ -29,12 +29,10 @@ public:
     /// `defaultExtension`, given without its dot, if it has none. `initialPath` is a file or
     /// a folder.
     CFileDialog(Purpose purpose, CString filter, CString initialPath = {},
-                CString defaultExtension = {}, CWnd* parent = nullptr);
+                CString defaultExtension = {});
 
     /// `IDOK` or `IDCANCEL`.
     INT_PTR DoModal();
-    /// The first of the paths, or empty.
-    CString GetPathName() const { return paths_.empty() ? CString() : paths_.front(); }
     const std::vector<CString>& GetPathNames() const { return paths_; }
 
 private:
@@ -42,6 +40,5 @@ private:
     CString filter_;
     CString initialPath_;
     CString defaultExtension_;
-    CWnd* parent_;
     std::vector<CString> paths_;
 };

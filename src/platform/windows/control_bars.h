@@ -5,19 +5,16 @@
 #include "platform/windows/window.h"
 
 constexpr DWORD CBRS_TOP = 0x2000;
-constexpr DWORD CBRS_BOTTOM = 0x8000;
-constexpr UINT AFX_IDW_TOOLBAR = 0xE800;
 constexpr UINT AFX_IDW_STATUS_BAR = 0xE801;
 
 constexpr UINT TBBS_SEPARATOR = 1;
 
-/// A row of buttons docked in a frame. Controls may be created on it, usually over a separator;
-/// their notifications go on to the frame.
+/// A row of buttons docked at the top of a frame. Controls may be created on it, usually over a
+/// separator; their notifications go on to the frame.
 class PLATFORM_API CToolBar : public CWnd {
 public:
     /// `parent` is a created frame.
-    BOOL Create(CWnd* parent, DWORD style = WS_CHILD | WS_VISIBLE | CBRS_TOP,
-                UINT id = AFX_IDW_TOOLBAR);
+    BOOL Create(CWnd* parent, DWORD style, UINT id);
     /// Replaces the buttons by those of a tool bar of the resource chain.
     BOOL LoadToolBar(UINT resourceId);
 

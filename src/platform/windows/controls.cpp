@@ -151,7 +151,7 @@ void CEdit::SetSel(int first, int end)
     edit->setSelection(last, std::clamp(first, 0, last) - last);
 }
 
-void CSliderCtrl::SetRange(int lower, int upper, BOOL /*redraw*/)
+void CSliderCtrl::SetRange(int lower, int upper)
 {
     if (auto* slider = WidgetOf<Slider>(this))
         slider->setRange(lower, upper);

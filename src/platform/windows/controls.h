@@ -43,7 +43,7 @@ public:
 /// A horizontal slider.
 class PLATFORM_API CSliderCtrl : public CWnd {
 public:
-    void SetRange(int lower, int upper, BOOL redraw = FALSE);
+    void SetRange(int lower, int upper);
     /// Marks a stretch of the range.
     void SetSelection(int lower, int upper);
     void SetTicFreq(int interval);

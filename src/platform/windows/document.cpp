@@ -79,10 +79,8 @@ CView* CDocument::GetNextView(POSITION& position) const
     return static_cast<CView*>(views_.GetNext(position));
 }
 
-void CDocument::UpdateAllViews(const CView* sender)
+void CDocument::UpdateAllViews()
 {
-    for (CObject* item : views_) {
-        if (item != sender)
-            static_cast<CView*>(item)->OnUpdate();
-    }
+    for (CObject* item : views_)
+        static_cast<CView*>(item)->OnUpdate();
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 #include "platform/base/list.h"
-#include "platform/base/string.h"
-#include "platform/windows/command_target.h"
 
 class CDocument;
 class CView;
@@ -29,22 +27,20 @@ private:
 };
 
 /// The data that views show.
-class PLATFORM_API CDocument : public CCmdTarget {
+class PLATFORM_API CDocument : public CObject {
 public:
     CDocument() = default;
     ~CDocument() override;
-
-    CDocTemplate* GetDocTemplate() const { return template_; }
 
     void AddView(CView* view);
     void RemoveView(CView* view);
     POSITION GetFirstViewPosition() const;
     CView* GetNextView(POSITION& position) const;
-    /// Calls `OnUpdate` of every view but `sender`.
-    void UpdateAllViews(const CView* sender = nullptr);
+    /// Calls `OnUpdate` of every view.
+    void UpdateAllViews();
 
     BOOL IsModified() const { return modified_; }
-    virtual void SetModifiedFlag(BOOL modified = TRUE) { modified_ = modified; }
+    void SetModifiedFlag(BOOL modified = TRUE) { modified_ = modified; }
 
 private:
     friend class CDocTemplate;

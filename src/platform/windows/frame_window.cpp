@@ -10,12 +10,10 @@
 #include <QShortcut>
 #include <QStyle>
 
-#include "platform/windows/application.h"
 #include "platform/windows/private/command_action.h"
 #include "platform/windows/private/message_loop.h"
 #include "platform/windows/private/native_window.h"
 #include "platform/windows/resources.h"
-#include "platform/windows/view.h"
 
 IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
 IMPLEMENT_DYNAMIC(CMDIFrameWnd, CFrameWnd)
@@ -83,18 +81,7 @@ void UpdateCommandActions(CWnd& frame)
             continue;
         frame.OnUpdateCommand(state);
         action->setEnabled(state.enabled);
-        action->setCheckable(state.checked.has_value());
-        action->setChecked(state.checked.value_or(false));
     }
-}
-
-template <class Kind>
-Kind* TopmostChild(const CWnd* parent)
-{
-    CWnd* child = parent ? parent->GetWindow(GW_CHILD) : nullptr;
-    while (child && !child->IsKindOf(RUNTIME_CLASS(Kind)))
-        child = child->GetWindow(GW_HWNDNEXT);
-    return static_cast<Kind*>(child);
 }
 
 /// Where the newest child frame lies when it is not maximised: they cascade within the area.
@@ -142,25 +129,6 @@ BOOL CFrameWnd::Create(const CString& title, UINT menuId)
     return TRUE;
 }
 
-CView* CFrameWnd::GetActiveView() const
-{
-    return TopmostChild<CView>(this);
-}
-
-BOOL CFrameWnd::OnCommand(UINT id, UINT code)
-{
-    CView* view = GetActiveView();
-    return (view && view->OnCommand(id, code)) || (AfxGetApp() && AfxGetApp()->OnCommand(id, code));
-}
-
-void CFrameWnd::OnUpdateCommand(CCmdUI& command)
-{
-    if (CWinApp* application = AfxGetApp())
-        application->OnUpdateCommand(command);
-    if (CView* view = GetActiveView())
-        view->OnUpdateCommand(command);
-}
-
 CMDIFrameWnd::CMDIFrameWnd()
 {
     client_.SetParent(this);
@@ -184,12 +152,7 @@ BOOL CMDIFrameWnd::Create(const CString& title, UINT menuId)
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive() const
 {
-    return TopmostChild<CMDIChildWnd>(&client_);
-}
-
-CView* CMDIFrameWnd::GetActiveView() const
-{
-    return TopmostChild<CView>(MDIGetActive());
+    return dynamic_cast<CMDIChildWnd*>(client_.GetWindow(GW_CHILD));
 }
 
 BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)

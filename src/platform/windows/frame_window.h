@@ -2,22 +2,13 @@
 
 #include "platform/windows/window.h"
 
-class CView;
-
-/// A top-level window with a menu, control bars and one view. Commands go to the active view, its
-/// document, the frame's own override and the application.
+/// A top-level window with a menu and control bars, whose commands reach its `OnCommand`.
 class PLATFORM_API CFrameWnd : public CWnd {
 public:
     DECLARE_DYNAMIC(CFrameWnd)
 
     /// Makes the native window, hidden. `menuId` is a menu of the resource chain, or 0.
     virtual BOOL Create(const CString& title, UINT menuId = 0);
-
-    /// Its topmost child that is a view, or null.
-    virtual CView* GetActiveView() const;
-
-    BOOL OnCommand(UINT id, UINT code) override;
-    void OnUpdateCommand(CCmdUI& command) override;
 };
 
 class CMDIChildWnd;
@@ -35,7 +26,6 @@ public:
     CWnd* GetMDIClient() { return &client_; }
     /// The topmost child frame, or null.
     CMDIChildWnd* MDIGetActive() const;
-    CView* GetActiveView() const override;
 
     /// Another child frame has come to the top.
     virtual void OnMDIActivate() {}

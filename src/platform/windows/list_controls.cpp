@@ -12,17 +12,6 @@ QVariant ValueOf(const CWnd* control, int index, int role)
     return list ? list->Items().index(index, 0).data(role) : QVariant();
 }
 
-int Insert(const ItemListControl* control, int index, const CString& text, DWORD_PTR data)
-{
-    auto* list = WidgetOf<ItemList>(control);
-    if (index == -1)
-        index = control->GetCount();
-    if (!list || index < 0 || index > control->GetCount())
-        return -1;
-    list->Insert(index, ToQString(text), data);
-    return index;
-}
-
 }  // namespace
 
 int ItemListControl::GetCount() const
@@ -31,19 +20,18 @@ int ItemListControl::GetCount() const
     return list ? list->Items().rowCount() : 0;
 }
 
-int ItemListControl::InsertString(int index, const CString& text)
+int ItemListControl::Insert(int index, const CString& text, DWORD_PTR data)
 {
-    return Insert(this, index, text, 0);
-}
-
-int ItemListControl::InsertItem(int index, DWORD_PTR data)
-{
-    return Insert(this, index, {}, data);
+    auto* list = WidgetOf<ItemList>(this);
+    if (!list || index < 0 || index > GetCount())
+        return -1;
+    list->Insert(index, ToQString(text), data);
+    return index;
 }
 
 int ItemListControl::InsertItemPtr(int index, const void* data)
 {
-    return InsertItem(index, reinterpret_cast<DWORD_PTR>(data));
+    return Insert(index, {}, reinterpret_cast<DWORD_PTR>(data));
 }
 
 int ItemListControl::DeleteString(int index)
@@ -73,15 +61,6 @@ DWORD_PTR ItemListControl::GetItemData(int index) const
 void* ItemListControl::GetItemDataPtr(int index) const
 {
     return reinterpret_cast<void*>(GetItemData(index));  // NOLINT(performance-no-int-to-ptr)
-}
-
-void ItemListControl::SetItemData(int index, DWORD_PTR data)
-{
-    if (const auto* list = WidgetOf<ItemList>(this)) {
-        QAbstractItemModel& items = list->Items();
-        items.setData(items.index(index, 0), QVariant::fromValue<quintptr>(data),
-                      ItemList::kDataRole);
-    }
 }
 
 int ItemListControl::FindString(int startAfter, const CString& prefix) const

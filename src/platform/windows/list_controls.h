@@ -28,13 +28,10 @@ constexpr int LB_ERR = -1;
 class PLATFORM_API ItemListControl : public CWnd {
 public:
     int GetCount() const;
-    int AddString(const CString& text) { return InsertString(-1, text); }
-    /// An `index` of -1 appends.
-    int InsertString(int index, const CString& text);
+    int AddString(const CString& text) { return Insert(GetCount(), text, 0); }
     /// An item with a value and no text.
-    int AddItem(DWORD_PTR data) { return InsertItem(-1, data); }
-    int InsertItem(int index, DWORD_PTR data);
-    int AddItemPtr(const void* data) { return InsertItemPtr(-1, data); }
+    int AddItem(DWORD_PTR data) { return Insert(GetCount(), {}, data); }
+    int AddItemPtr(const void* data) { return InsertItemPtr(GetCount(), data); }
     int InsertItemPtr(int index, const void* data);
     /// Returns the number left. Deleting the selected item leaves no selection.
     int DeleteString(int index);
@@ -45,7 +42,6 @@ public:
     /// 0 or null for an index that is not there.
     DWORD_PTR GetItemData(int index) const;
     void* GetItemDataPtr(int index) const;
-    void SetItemData(int index, DWORD_PTR data);
     /// The first item that begins with `prefix`, in either case. The search starts after item
     /// `startAfter` and wraps round to it.
     int FindString(int startAfter, const CString& prefix) const;
@@ -56,14 +52,15 @@ public:
 
     /// All items have the one height.
     virtual void MeasureItem(MEASUREITEMSTRUCT* /*item*/) {}
+
+private:
+    int Insert(int index, const CString& text, DWORD_PTR data);
 };
 
 class PLATFORM_API CComboBox : public ItemListControl {
 public:
     /// `rect` is in the parent's client pixels and includes the open list.
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
-
-    void GetLBText(int index, CString& text) const { text = GetText(index); }
 };
 
 class PLATFORM_API CListBox : public ItemListControl {};

@@ -24,7 +24,6 @@ int ItemHeight(const NativeWindow& native)
 {
     constexpr int kLeading = 4;
     MEASUREITEMSTRUCT item;
-    item.CtlID = static_cast<UINT>(native.Owner().GetDlgCtrlID());
     item.itemHeight = static_cast<UINT>(native.GetWidget()->fontMetrics().height() + kLeading);
     if (auto* list = dynamic_cast<ItemListControl*>(&native.Owner()); list && IsOwnerDrawn(native))
         list->MeasureItem(&item);
@@ -75,6 +74,7 @@ public:
         // A list that drops down and scrolls, not a menu laid over the box.
         setStyleSheet("combobox-popup: 0");
         setEditable((style & CBS_DROPDOWNLIST) == CBS_DROPDOWN);
+        setFocusPolicy(Qt::StrongFocus);
         setInsertPolicy(NoInsert);
         if (isEditable())
             setCompleter(nullptr);
@@ -130,6 +130,13 @@ protected:
             native_.Notify(kComboTextEntered);
         else
             event->ignore();
+    }
+
+    /// Else a pointer that strays from the drawing during a zoom would choose another item.
+    void wheelEvent(QWheelEvent* event) override
+    {
+        if (hasFocus())
+            QComboBox::wheelEvent(event);
     }
 
     void paintEvent(QPaintEvent* event) override

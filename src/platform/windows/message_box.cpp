@@ -66,7 +66,7 @@ int AfxMessageBox(const CString& text, UINT type)
 {
     if (Handler())
         return Handler()(text, type);
-    if (HasDisplay() && !NativeWindow::All().empty())
+    if (!NativeWindow::All().empty() && HasDisplay())
         return AskUser(text, type);
     std::cerr << sjis::ToUtf8(text.View()) << '\n';
     return IDOK;

@@ -31,7 +31,7 @@ PLATFORM_API LRESULT DispatchMessage(const MSG* msg);
 /// and returns TRUE. With this a host recovers the command that stopped a drawing.
 PLATFORM_API BOOL PutBackUndispatchedMessage();
 
-/// Ends the modal loops and then the application's. Only they see the WM_QUIT, so a long operation
+/// Ends the modal loops and then the application's. Only they see the request, so a long operation
 /// that pumps messages cannot swallow it.
 PLATFORM_API void PostQuitMessage(int exitCode);
 

@@ -17,10 +17,7 @@ constexpr UINT WM_DESTROY = 0x0002;
 constexpr UINT WM_SIZE = 0x0005;  ///< lParam: the client's size, as a point.
 constexpr UINT WM_PAINT = 0x000F;
 constexpr UINT WM_CLOSE = 0x0010;
-constexpr UINT WM_QUIT = 0x0012;
 constexpr UINT WM_SHOWWINDOW = 0x0018;  ///< wParam: whether it is being shown.
-constexpr UINT WM_KEYDOWN = 0x0100;     ///< wParam: the virtual key.
-constexpr UINT WM_KEYUP = 0x0101;
 /// wParam: the id in the low word, a control's notification in the high word. lParam: the
 /// control's handle, or 0 for a menu entry or tool-bar button.
 constexpr UINT WM_COMMAND = 0x0111;
@@ -30,9 +27,7 @@ constexpr UINT WM_MOUSEMOVE = 0x0200;
 constexpr UINT WM_LBUTTONDOWN = 0x0201;
 constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_RBUTTONDOWN = 0x0204;
-constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
-constexpr UINT WM_MBUTTONUP = 0x0208;
 /// The high word of wParam is the turn: `WHEEL_DELTA` a notch, positive away from the user.
 constexpr UINT WM_MOUSEWHEEL = 0x020A;
 

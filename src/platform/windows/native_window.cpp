@@ -141,7 +141,6 @@ void NativeWindow::DrawItem(QPainter& painter, const QRect& area, DRAWITEMSTRUCT
         return;
     CDC dc(MakePainterDevice(painter, FromQRect(area)));
     dc.SelectObject(&font_);
-    item.CtlID = static_cast<UINT>(owner_->id_);
     item.dc = &dc;
     item.rcItem = FromQRect(area);
     if (!owner_->IsWindowEnabled())

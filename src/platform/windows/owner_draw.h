@@ -18,7 +18,6 @@ constexpr UINT ODS_FOCUS = 0x10;
 constexpr UINT kNoItem = 0xFFFFFFFF;
 
 struct DRAWITEMSTRUCT {
-    UINT CtlID = 0;
     UINT itemID = 0;
     UINT itemAction = ODA_DRAWENTIRE;
     UINT itemState = 0;
@@ -28,6 +27,5 @@ struct DRAWITEMSTRUCT {
 };
 
 struct MEASUREITEMSTRUCT {
-    UINT CtlID = 0;
     UINT itemHeight = 0;  ///< In pixels; comes holding the height of a line of text.
 };

@@ -57,8 +57,8 @@ void TabThroughPageFirst(const CWnd& sheet, const CWnd& page)
 
 }  // namespace
 
-CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent, UINT firstPage)
-    : CDialog(0, parent), captionId_(captionId), active_(static_cast<int>(firstPage))
+CPropertySheet::CPropertySheet(UINT captionId, CWnd* parent)
+    : CDialog(0, parent), captionId_(captionId)
 {}
 
 CPropertyPage* CPropertySheet::GetPage(int index) const
@@ -80,8 +80,6 @@ BOOL CPropertySheet::CreateModal(CWnd* owner)
         return FALSE;
     SetWindowText(LoadResourceString(captionId_));
     CreateTabs(FromDialogUnits(kMargin, kMargin, tabs.cx, tabs.cy));
-    if (!GetPage(active_))
-        active_ = 0;
     ShowActivePage();
     return TRUE;
 }

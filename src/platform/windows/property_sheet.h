@@ -31,7 +31,7 @@ public:
     DECLARE_DYNAMIC(CPropertySheet)
 
     /// `captionId` is a string resource.
-    explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr, UINT firstPage = 0);
+    explicit CPropertySheet(UINT captionId, CWnd* parent = nullptr);
 
     /// Before `DoModal`. The page stays the caller's and lives as long as the sheet is used.
     void AddPage(CPropertyPage* page) { pages_.push_back(page); }
@@ -54,6 +54,6 @@ private:
     bool Apply();
 
     UINT captionId_;
-    int active_;
+    int active_ = 0;
     std::vector<CPropertyPage*> pages_;
 };

@@ -111,7 +111,7 @@ BOOL CToolBar::Create(CWnd* parent, DWORD style, UINT id)
     NativeWindow::Of(this)->SetClient(row);
     bar.setAllowedAreas(Qt::TopToolBarArea | Qt::BottomToolBarArea);
     bar.setFloatable(false);
-    main->addToolBar((style & CBRS_BOTTOM) != 0 ? Qt::BottomToolBarArea : Qt::TopToolBarArea, &bar);
+    main->addToolBar(&bar);
     return TRUE;
 }
 

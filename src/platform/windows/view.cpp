@@ -34,17 +34,6 @@ BOOL CView::Create(CWnd* frame)
     return TRUE;
 }
 
-BOOL CView::OnCommand(UINT id, UINT code)
-{
-    return document_ && document_->OnCommand(id, code);
-}
-
-void CView::OnUpdateCommand(CCmdUI& command)
-{
-    if (document_)
-        document_->OnUpdateCommand(command);
-}
-
 void CView::OnPaint()
 {
     if (!IsCreated() || GetPaintRect().IsRectEmpty())

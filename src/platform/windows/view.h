@@ -24,10 +24,6 @@ public:
     /// Draws the document. A paint calls it only for a native window, clipped to `GetPaintRect`.
     virtual void OnDraw(CDC* /*dc*/) {}
 
-    // What the view does not handle goes to its document.
-    BOOL OnCommand(UINT id, UINT code) override;
-    void OnUpdateCommand(CCmdUI& command) override;
-
 protected:
     void OnPaint() override;
 

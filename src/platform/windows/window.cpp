@@ -162,15 +162,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
         case WM_PAINT: OnPaint(); break;
         case WM_SIZE: OnSize({point.x, point.y}); break;
         case WM_SHOWWINDOW: OnShowWindow(word != 0, 0); break;
-        case WM_KEYDOWN: OnKeyDown(word); break;
-        case WM_KEYUP: OnKeyUp(word); break;
         case WM_MOUSEMOVE: OnMouseMove(word, point); break;
         case WM_LBUTTONDOWN: OnLButtonDown(word, point); break;
         case WM_LBUTTONUP: OnLButtonUp(word, point); break;
         case WM_RBUTTONDOWN: OnRButtonDown(word, point); break;
-        case WM_RBUTTONUP: OnRButtonUp(word, point); break;
         case WM_MBUTTONDOWN: OnMButtonDown(word, point); break;
-        case WM_MBUTTONUP: OnMButtonUp(word, point); break;
         case WM_MOUSEWHEEL: OnMouseWheel(word, static_cast<short>(HIWORD(wParam)), point); break;
         default: break;
     }

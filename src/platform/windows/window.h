@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/base/object.h"
 #include "platform/base/string.h"
-#include "platform/windows/command_target.h"
 #include "platform/windows/messages.h"
 
 class NativeWindow;
@@ -16,7 +16,6 @@ constexpr DWORD WS_CHILD = 0x40000000;
 constexpr DWORD WS_VISIBLE = 0x10000000;
 constexpr DWORD WS_DISABLED = 0x08000000;
 constexpr DWORD WS_CAPTION = 0x00C00000;
-constexpr DWORD WS_BORDER = 0x00800000;
 constexpr DWORD WS_VSCROLL = 0x00200000;
 constexpr DWORD WS_GROUP = 0x00020000;  ///< The first control of a group of radio buttons.
 
@@ -27,12 +26,20 @@ constexpr int SW_SHOW = 5;
 constexpr UINT GW_HWNDNEXT = 2;
 constexpr UINT GW_CHILD = 5;
 
+/// Whether the menu entry and the tool-bar button of a command can be chosen.
+struct CCmdUI {
+    UINT m_nID = 0;
+    bool enabled = true;
+
+    void Enable(BOOL on) { enabled = on != FALSE; }
+};
+
 /// A window. Messages reach it through `WindowProc`, which calls the virtual handler of each.
 ///
 /// It works from its construction: it answers and queues messages, has a parent, a size and a
 /// text, and becomes invalid, all without a display. A `Create` of a derived class adds the native
 /// window that the user sees. No window owns another's object.
-class PLATFORM_API CWnd : public CCmdTarget {
+class PLATFORM_API CWnd : public CObject {
 public:
     DECLARE_DYNAMIC(CWnd)
 
@@ -57,6 +64,11 @@ public:
         return WindowProc(message, wParam, lParam);
     }
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    /// A menu entry or button was chosen (`code` 0), or control `id` notifies `code`. Returns
+    /// whether it was handled.
+    virtual BOOL OnCommand(UINT /*id*/, UINT /*code*/) { return FALSE; }
+    /// Asked before a command is offered to the user, and again before it is carried out.
+    virtual void OnUpdateCommand(CCmdUI& /*command*/) {}
 
     /// The parent of a child window, the owner of a dialog.
     CWnd* GetParent() const { return parent_; }
@@ -66,7 +78,6 @@ public:
     CWnd* GetWindow(UINT relation) const;
     void BringWindowToTop();
     CWnd* GetDlgItem(int id) const;
-    int GetDlgCtrlID() const { return id_; }
     /// The child at a point of the client area, else this window; null outside it.
     CWnd* ChildWindowFromPoint(CPoint point);
     /// The top-level window that holds `window`, or the main window for null; or the dialog last
@@ -77,7 +88,6 @@ public:
 
     DWORD GetStyle() const { return style_; }
     CString GetWindowText() const;
-    void GetWindowText(CString& text) const { text = GetWindowText(); }
     void SetWindowText(const CString& text);
     void SetDlgItemText(int id, const CString& text) const;
     BOOL IsWindowEnabled() const { return (style_ & WS_DISABLED) == 0; }
@@ -99,10 +109,10 @@ public:
     void ClientToScreen(CPoint* point) const;
     void ScreenToClient(CPoint* point) const;
 
-    void Invalidate(BOOL erase = TRUE) { InvalidateRect(nullptr, erase); }
+    void Invalidate() { InvalidateRect(nullptr); }
     /// Null is the whole client area. What is painted again is always erased first.
-    void InvalidateRect(const CRect* rect, BOOL erase = TRUE);
-    void InvalidateRect(const CRect& rect, BOOL erase = TRUE) { InvalidateRect(&rect, erase); }
+    void InvalidateRect(const CRect* rect);
+    void InvalidateRect(const CRect& rect) { InvalidateRect(&rect); }
     /// Whether it is invalid. `rect`, when given, receives the box round the invalid area.
     BOOL GetUpdateRect(CRect* rect = nullptr) const;
     /// Forgets the invalid area.
@@ -121,15 +131,11 @@ protected:
     virtual void OnPaint() {}
     virtual void OnSize(CSize /*client*/) {}
     virtual void OnShowWindow(BOOL /*show*/, UINT /*status*/) {}
-    virtual void OnKeyDown(UINT /*key*/) {}
-    virtual void OnKeyUp(UINT /*key*/) {}
     virtual void OnMouseMove(UINT /*flags*/, CPoint /*point*/) {}
     virtual void OnLButtonDown(UINT /*flags*/, CPoint /*point*/) {}
     virtual void OnLButtonUp(UINT /*flags*/, CPoint /*point*/) {}
     virtual void OnRButtonDown(UINT /*flags*/, CPoint /*point*/) {}
-    virtual void OnRButtonUp(UINT /*flags*/, CPoint /*point*/) {}
     virtual void OnMButtonDown(UINT /*flags*/, CPoint /*point*/) {}
-    virtual void OnMButtonUp(UINT /*flags*/, CPoint /*point*/) {}
     virtual void OnMouseWheel(UINT /*flags*/, int /*delta*/, CPoint /*point*/) {}
 
     /// A control sees its own notification before its parent does. TRUE keeps it from the parent.
@@ -158,8 +164,7 @@ private:
 
 PLATFORM_API void ReleaseCapture();
 
-constexpr int SM_CXSCREEN = 0;
 constexpr int SM_CYSCREEN = 1;
 
-/// The width or height of the desktop in pixels.
+/// The height of the desktop in pixels for `SM_CYSCREEN`, else 0.
 PLATFORM_API int GetSystemMetrics(int index);

@@ -158,7 +158,7 @@ CWnd* CWnd::ChildWindowFromPoint(CPoint point)
     return this;
 }
 
-void CWnd::InvalidateRect(const CRect* rect, BOOL /*erase*/)
+void CWnd::InvalidateRect(const CRect* rect)
 {
     if (rect && rect->IsRectEmpty())
         return;
@@ -200,6 +200,5 @@ void CWnd::UpdateWindow()
 int GetSystemMetrics(int index)
 {
     QtApplication();
-    const QRect desktop = QGuiApplication::primaryScreen()->virtualGeometry();
-    return index == SM_CXSCREEN ? desktop.width() : desktop.height();
+    return index == SM_CYSCREEN ? QGuiApplication::primaryScreen()->virtualGeometry().height() : 0;
 }

@@ -11,11 +11,16 @@ constexpr COLORREF kRubberBand = RGB(0, 0, 255);
 
 class WindowEditing : public MainFrameTest {
 protected:
+    std::string PaneText(FrameBars::Pane pane) const
+    {
+        const auto* bar = dynamic_cast<CStatusBar*>(frame->GetDlgItem(AFX_IDW_STATUS_BAR));
+        return sjis::ToUtf8(bar->GetPaneText(pane).View());
+    }
+
     std::string PositionShownAt(CPoint point) const
     {
         user::Move(View(), point);
-        const auto* bar = dynamic_cast<CStatusBar*>(frame->GetDlgItem(AFX_IDW_STATUS_BAR));
-        return bar->GetPaneText(FrameBars::kPositionPane).GetString();
+        return PaneText(FrameBars::kPositionPane);
     }
 
     /// Puts an object under the three lines that does `action` when it is next drawn.
@@ -239,6 +244,22 @@ TEST_F(WindowEditing, ADrawingCanBeClosedWhileItIsPainted)
     DuringNextPaint([&] { frame->ActiveWindow()->PostMessage(WM_CLOSE); });
 
     EXPECT_EQ(frame->ActiveWindow(), nullptr);
+}
+
+TEST_F(WindowEditing, OutlivesAnObjectThatFailsPaintsAndClicks)
+{
+    struct Unmeasurable : CLine {
+        CVect GetMinMax() override { throw std::bad_alloc(); }
+    };
+    Drawing().Store.StrokeList.AddHead(std::make_unique<Unmeasurable>().release());
+    Drawing().UpdateAllViews();
+    DispatchWaitingMessages();
+    EXPECT_EQ(PaneText(FrameBars::kMessagePane), "操作を完了できませんでした。");
+
+    user::Drag(View(), At(60, 20), At(70, 30));
+    ChooseFile(kSaveAsCommand, "rescued");
+
+    EXPECT_EQ(Title(), "rescued.qnd");
 }
 
 TEST_F(WindowEditing, APaintWithinAPaintIsPutOff)

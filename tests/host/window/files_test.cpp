@@ -135,6 +135,21 @@ TEST_F(WindowFiles, ExportsAndPrintsWithoutCountingThatAsSaved)
     EXPECT_THAT(messages.texts, IsEmpty());
 }
 
+TEST_F(WindowFiles, WritesADrawingWithItsOwnTablesThoughAnotherHasComeToTheTop)
+{
+    DrawingWindow* other = frame->ActiveWindow();
+    frame->Open(std::vector<std::filesystem::path>{kExample}, {});
+    other->drawing.Version = kVersionOldest;
+    ChooseFile(kSaveAsCommand, "undisturbed");
+
+    InDialogOf(kSaveAsCommand, [&](CWnd*) {
+        user::PickFiles({folder.PathOf("disturbed")});
+        other->MDIActivate();
+    });
+
+    EXPECT_TRUE(folder.Read("disturbed.qnd") == folder.Read("undisturbed.qnd"));
+}
+
 TEST_F(WindowFiles, ImportsAMapInTheZoneAndScaleThatItAsksFor)
 {
     const std::string name = "FG-GML-533946-Cntr-20250701-0001.xml";

@@ -70,4 +70,14 @@ TEST_F(RealWindow, SelectsDeletesUndoesAndSaves)
     EXPECT_TRUE(folder.Read("plan.qnd") == original);
 }
 
+TEST_F(RealWindow, IsRefusedInOneLineWhenTheDisplayIsOutOfReach)
+{
+    const std::string command =
+        std::string("env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY DISPLAY=unix:59000 '") +
+        kHostProgram + "' view 2>'" + folder.Native().string() + "/log'";
+
+    EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), 1);
+    EXPECT_EQ(folder.Read("log"), "quenda-host: view needs a display\n");
+}
+
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(PlatformDialog, ListsNotifyOnlyWhatTheUserDoes)
                                 Pair(kList, LBN_SELCHANGE), Pair(kList, LBN_DBLCLK)));
         EXPECT_EQ(form.colours.GetItemData(form.colours.GetCurSel()), kBlue);
         EXPECT_EQ(form.list.GetText(form.list.GetCurSel()), "三"_sjis);
-        form.list.InsertString(0, "零"_sjis);
+        form.list.InsertItemPtr(0, nullptr);
         EXPECT_EQ(form.list.GetCurSel(), 2);
     });
 }
@@ -353,7 +353,7 @@ TEST(CommonDialogs, GiveThePathsThatWerePicked)
     CFileDialog save(CFileDialog::Purpose::Save, "Drawings (*.qnd)", {}, "qnd");
     const user::WhenDialogOpens pick([&](CWnd*) { user::PickFiles({folder.PathOf("図面")}); });
     EXPECT_EQ(save.DoModal(), IDOK);
-    EXPECT_EQ(save.GetPathName(), folder.PathOf("図面.qnd"));
+    EXPECT_THAT(save.GetPathNames(), ElementsAre(folder.PathOf("図面.qnd")));
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include "platform/windows/application.h"
 #include "platform/windows/control_bars.h"
-#include "platform/windows/document.h"
 #include "platform/windows/keyboard.h"
 #include "platform/windows/list_controls.h"
 #include "platform/windows/message_queue.h"
@@ -35,18 +34,6 @@ ResourceTable MakeResources()
     return table;
 }
 
-class UndoingDocument : public CDocument {
-public:
-    int steps = 2;
-
-    BOOL OnCommand(UINT id, UINT /*code*/) override { return id == kUndo && steps-- > 0; }
-    void OnUpdateCommand(CCmdUI& command) override
-    {
-        if (command.m_nID == kUndo)
-            command.Enable(steps > 0);
-    }
-};
-
 class LoggingView : public CView {
 public:
     std::vector<std::string> input;
@@ -57,7 +44,6 @@ protected:
     void OnLButtonDown(UINT flags, CPoint at) override { Log("down", flags, at); }
     void OnLButtonUp(UINT flags, CPoint at) override { Log("up", flags, at); }
     void OnMouseWheel(UINT /*flags*/, int delta, CPoint at) override { Log("wheel", delta, at); }
-    void OnKeyDown(UINT key) override { Log("key", key, {}); }
 
 private:
     void Log(const char* what, LONGLONG value, CPoint at)
@@ -70,12 +56,19 @@ class LoggingFrame : public CMDIFrameWnd {
 public:
     std::vector<std::pair<UINT, UINT>> commands;
     int closeRequests = 0;
+    int undoSteps = 2;
 
     BOOL OnCommand(UINT id, UINT code) override
     {
-        if (!CMDIFrameWnd::OnCommand(id, code))
+        if (id == kUndo)
+            --undoSteps;
+        else
             commands.emplace_back(id, code);
         return TRUE;
+    }
+    void OnUpdateCommand(CCmdUI& command) override
+    {
+        command.Enable(command.m_nID != kUndo || undoSteps > 0);
     }
 
 protected:
@@ -87,7 +80,6 @@ protected:
     void SetUp() override
     {
         application.m_pMainWnd = &frame;
-        document.AddView(&view);
         ASSERT_TRUE(frame.Create("main", kMain) && child.Create("図面"_sjis, &frame) &&
                     view.Create(&child));
         frame.ShowWindow(SW_SHOW);
@@ -98,19 +90,18 @@ protected:
     CWinApp application{"test", &resources};
     LoggingFrame frame;
     CMDIChildWnd child;
-    UndoingDocument document;
     LoggingView view;
 };
 
-TEST_F(PlatformFrame, RoutesCommandsToTheDocumentWhileTheyAreEnabled)
+TEST_F(PlatformFrame, TakesCommandsWhileTheyAreEnabled)
 {
     EXPECT_TRUE(user::ChooseCommand(&frame, kUndo));
     user::PressKey(&frame, "Ctrl+Z");
-    EXPECT_EQ(document.steps, 0);
+    EXPECT_EQ(frame.undoSteps, 0);
 
     EXPECT_FALSE(user::ChooseCommand(&frame, kUndo));
     frame.SendMessage(WM_COMMAND, kUndo);
-    EXPECT_EQ(document.steps, 0);
+    EXPECT_EQ(frame.undoSteps, 0);
 
     user::ChooseCommand(&frame, kFit);
     EXPECT_THAT(frame.commands, ElementsAre(Pair(kFit, 0)));
@@ -118,14 +109,14 @@ TEST_F(PlatformFrame, RoutesCommandsToTheDocumentWhileTheyAreEnabled)
 
 TEST_F(PlatformFrame, TakesAnAcceleratorThatIsTypedBeforeItsMenuEntryIsEnabled)
 {
-    document.steps = 0;
+    frame.undoSteps = 0;
     user::PressKey(&frame, "Ctrl+Z");
-    document.steps = 1;
+    frame.undoSteps = 1;
 
     QTest::keyClick(WidgetOf(&view), Qt::Key_Z, Qt::ControlModifier);
     DispatchWaitingMessages();
 
-    EXPECT_EQ(document.steps, 0);
+    EXPECT_EQ(frame.undoSteps, 0);
 }
 
 TEST_F(PlatformFrame, GivesTheViewItsInput)
@@ -135,10 +126,8 @@ TEST_F(PlatformFrame, GivesTheViewItsInput)
     user::Release(&view, {-5, 30});
     EXPECT_EQ(GetKeyState(VK_CONTROL), 0);
     user::TurnWheel(&view, {7, 8}, -2);
-    user::PressKey(&frame, "Del");
 
-    EXPECT_THAT(view.input, ElementsAre("down 9 (10, 20)", "up 0 (-5, 30)", "wheel -240 (7, 8)",
-                                        "key 46 (0, 0)"));
+    EXPECT_THAT(view.input, ElementsAre("down 9 (10, 20)", "up 0 (-5, 30)", "wheel -240 (7, 8)"));
 }
 
 TEST_F(PlatformFrame, RepaintsOnlyTheInvalidAreaAndKeepsWhatWasDrawnOutsideAPaint)
@@ -166,18 +155,18 @@ TEST_F(PlatformFrame, FallsBackToTheChildFrameBelowWhenOneCloses)
     CMDIChildWnd second;
     CView secondView;
     ASSERT_TRUE(second.Create("second", &frame) && secondView.Create(&second));
-    EXPECT_EQ(frame.GetActiveView(), &secondView);
+    EXPECT_EQ(frame.MDIGetActive(), &second);
 
     user::Close(&second);
 
     EXPECT_FALSE(secondView.IsCreated());
-    EXPECT_EQ(frame.GetActiveView(), &view);
+    EXPECT_EQ(frame.MDIGetActive(), &child);
 }
 
 TEST_F(PlatformFrame, HearsTheButtonsAndCombosOfItsToolBar)
 {
     CToolBar bar;
-    ASSERT_TRUE(bar.Create(&frame) && bar.LoadToolBar(kMain));
+    ASSERT_TRUE(bar.Create(&frame, WS_VISIBLE | CBRS_TOP, kMain) && bar.LoadToolBar(kMain));
     const int place = bar.CommandToIndex(kScale);
     bar.SetButtonInfo(place, kScale, TBBS_SEPARATOR, 90);
     CRect rect;
@@ -186,6 +175,9 @@ TEST_F(PlatformFrame, HearsTheButtonsAndCombosOfItsToolBar)
     CComboBox combo;
     ASSERT_TRUE(combo.Create(WS_VISIBLE | CBS_DROPDOWN, rect, &bar, kScale));
     combo.AddString("1:100");
+
+    user::TurnWheel(&combo, {5, 5}, -1);
+    EXPECT_EQ(combo.GetCurSel(), CB_ERR) << "Without the focus it ignores the wheel.";
 
     user::ChooseCommand(&bar, kFit);
     user::Type(&combo, "1:100");

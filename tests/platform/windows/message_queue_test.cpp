@@ -122,7 +122,6 @@ TEST(DocumentsAndViews, MayBeDestroyedInAnyOrder)
 
     application.reset();
     docTemplate.reset();
-    EXPECT_EQ(document->GetDocTemplate(), nullptr);
     document.reset();
     EXPECT_EQ(view.GetDocument(), nullptr);
 }

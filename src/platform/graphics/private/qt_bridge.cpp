@@ -4,6 +4,8 @@
 #include <clocale>
 #include <string>
 
+#include <xcb/xcb.h>
+
 #include "platform/base/code_page.h"
 #include "platform/graphics/bitmap.h"
 
@@ -19,6 +21,14 @@ void DropFolderRemarks(QtMsgType type, const QMessageLogContext& context, const 
 {
     if (!message.startsWith(u"QStandardPaths:"))
         nextMessageHandler(type, context, message);
+}
+
+/// Qt aborts the program when it cannot reach its display, so that is tried first.
+bool CanReachXServer()
+{
+    // Kept open: a server resets when its last client leaves, and would then turn Qt away.
+    static xcb_connection_t* const connection = xcb_connect(nullptr, nullptr);
+    return xcb_connection_has_error(connection) == 0;
 }
 
 /// The application is never destroyed, because static objects may hold windows and fonts.
@@ -46,8 +56,7 @@ bool HasDisplay()
         return QGuiApplication::platformName() != kOffscreen;
     if (!qEnvironmentVariableIsEmpty(kPlatformVariable))
         return !qgetenv(kPlatformVariable).startsWith(kOffscreen);
-    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || CanReachXServer();
 }
 
 void ForgoDisplay()

@@ -8,7 +8,7 @@
 #include "platform/windows/private/native_window.h"
 
 /// A widget that its window draws itself. The drawing goes into an image, which Qt only copies to
-/// the screen, so it can be done at any time. Input is posted to the window as messages.
+/// the screen, so it can be done at any time. Mouse input is posted to the window as messages.
 class Canvas : public QWidget {
 public:
     explicit Canvas(NativeWindow& native);
