@@ -2,6 +2,7 @@
 //
 //   --target=NAME          the target to run
 //   --write-seeds=FOLDER   writes the target's seeds there, and runs nothing
+//   --mutants=COUNT        with them, that many damaged copies; always the same ones
 
 #include <cstdint>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <span>
 
 #include "mutation.h"
+#include "platform/base/numbers.h"
 #include "platform/windows/message_box.h"
 #include "support/temporary_folder.h"
 #include "target.h"
@@ -53,12 +55,20 @@ const Target& TargetNamed(const std::string& name)
     std::exit(EXIT_FAILURE);
 }
 
-void WriteSeeds(const std::filesystem::path& folder)
+void WriteInput(const std::filesystem::path& path, const std::string& input)
 {
-    int number = 0;
-    for (const std::string& seed : chosen->seeds()) {
-        std::ofstream file(folder / ("seed-" + std::to_string(++number)), std::ios::binary);
-        Require((file << seed).flush().good(), "the seeds can be written");
+    std::ofstream file(path, std::ios::binary);
+    Require((file << input).flush().good(), "the seeds can be written");
+}
+
+void WriteSeeds(const std::filesystem::path& folder, int mutants)
+{
+    const std::vector<std::string> seeds = chosen->seeds();
+    for (std::size_t i = 0; i < seeds.size(); ++i)
+        WriteInput(folder / ("seed-" + std::to_string(i)), seeds[i]);
+    for (int i = 0; i < mutants; ++i) {
+        WriteInput(folder / ("mutant-" + std::to_string(i)),
+                   Damaged(seeds[i % seeds.size()], chosen->numbers, i));
     }
 }
 
@@ -100,7 +110,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     const std::span words(*argv, static_cast<std::size_t>(*argc));
     chosen = &TargetNamed(ValueOf(words, "--target="));
     if (const std::string folder = ValueOf(words, "--write-seeds="); !folder.empty()) {
-        WriteSeeds(folder);
+        WriteSeeds(folder, ParseInt(ValueOf(words, "--mutants=")));
         std::exit(EXIT_SUCCESS);
     }
     return 0;

@@ -116,4 +116,17 @@ bool MutateNumber(std::string& input, Numbers numbers, unsigned seed)
     return true;
 }
 
+std::string Damaged(std::string input, Numbers numbers, unsigned seed)
+{
+    constexpr unsigned kMostChanges = 4;
+    Random random(seed);
+    for (unsigned left = 1 + seed % kMostChanges; left > 0; --left) {
+        if (random() % 4 == 0 || !MutateNumber(input, numbers, static_cast<unsigned>(random()))) {
+            const std::size_t at = random() % input.size();
+            input[at] = static_cast<char>(random());
+        }
+    }
+    return input;
+}
+
 }  // namespace fuzz

@@ -13,4 +13,8 @@ namespace fuzz {
 /// the code that has to measure and draw a radius of 1e300 or two points that are the same.
 bool MutateNumber(std::string& input, Numbers numbers, unsigned seed);
 
+/// The input, which is not empty, with a few numbers or bytes changed. Unlike what libFuzzer tries,
+/// the result depends on nothing but the arguments.
+std::string Damaged(std::string input, Numbers numbers, unsigned seed);
+
 }  // namespace fuzz
