@@ -94,9 +94,9 @@ void StoreAndLoad(host::DrawingDocument& document)
     host::WindowlessHost other;
     host::LoadDocument(other.Document(), path);
     if (document.Version >= kVersionNewest) {
-        Require(other.Document().Store.StrokeList.GetCount() ==
-                    document.Store.StrokeList.GetCount(),
-                "every object that was stored loads again");
+        Require(
+            other.Document().Store.StrokeList.GetCount() == document.Store.StrokeList.GetCount(),
+            "every object that was stored loads again");
     }
 }
 

@@ -125,8 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t room);
 
 /// Visible, because libFuzzer looks it up by name.
-extern "C" [[gnu::visibility("default")]] std::size_t
-LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size, std::size_t room, unsigned seed)
+extern "C" [[gnu::visibility("default")]] std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data,
+                                                                              std::size_t size,
+                                                                              std::size_t room,
+                                                                              unsigned seed)
 {
     std::string input(reinterpret_cast<const char*>(data), size);
     const bool isOurTurn = seed % 2 == 0;

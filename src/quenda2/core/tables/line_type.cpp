@@ -122,7 +122,10 @@ void CLineType2::CreatePenDirect(int geometric)
         Pen = GeometricPen(PS_ENDCAP_FLAT, WidthMm, Color);
         RevPen = GeometricPen(PS_ENDCAP_FLAT, WidthMm, RevColor);
     } else {
-        const int pixels = std::max(1, WidthIndex / 2);
+        // Far above any width class. A file may hold any index, and with a pen wider than the
+        // screen each dash anywhere near it would paint all of it.
+        constexpr int kMostPixels = 32;
+        const int pixels = std::clamp(WidthIndex / 2, 1, kMostPixels);
         Pen.CreatePen(PS_SOLID, pixels, Color);
         RevPen.CreatePen(PS_SOLID, pixels, RevColor);
     }

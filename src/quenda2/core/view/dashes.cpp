@@ -175,9 +175,10 @@ private:
     Extent ShownPaper() const
     {
         constexpr int kRoundingMargin = 2;
+        constexpr int kWidestPen = 8192;  // that a device draws
         CRect area = dc_.GetSafeHdc()->ClipBox();
         const int margin =
-            SaturatingAdd(std::max(dc_.GetCurrentPen()->Width(), 0), kRoundingMargin);
+            std::clamp(dc_.GetCurrentPen()->Width(), 0, kWidestPen) + kRoundingMargin;
         area.InflateRect(margin, margin);
         return view_.PaperUnder(area).Grown(reach_ - period_);
     }

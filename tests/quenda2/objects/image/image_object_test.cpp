@@ -92,8 +92,12 @@ TEST_F(PlacedImage, KeepsItsPictureWhenAFileIsNone)
     const TemporaryFolder folder;
     CDib bitmap({4, 4}, 24);
     const std::string cutOff = StoredBytes(bitmap).substr(0, 100);
-    for (const CString& path : {folder.PathOf("missing.png"), folder.Write("text.png", "text"),
-                                folder.Write("cut.bmp", cutOff)}) {
+    // A count of colours that no bitmap has must not hide that rows are missing.
+    bitmap.InfoHeader->biClrUsed = 0x0D0C0B0A;
+    const std::string cutOffAndOdd = StoredBytes(bitmap).substr(0, 100);
+    for (const CString& path :
+         {folder.PathOf("missing.png"), folder.Write("text.png", "text"),
+          folder.Write("cut.bmp", cutOff), folder.Write("odd.bmp", cutOffAndOdd)}) {
         EXPECT_EQ(image.LoadImageA(path), 0);
         EXPECT_EQ(image.ImagePath, path);
         EXPECT_EQ(image.Image.GetPixel(0, 1), kBlue);
