@@ -22,7 +22,6 @@ CPaperSpec A3SheetAround(const CDPoint& centre);
 class DrawingDocument : public CDocument {
 public:
     static constexpr int kDefaultScale = 100;
-    static constexpr double kMillimetresPerMetre = 1000;
 
     CObjManage Store;
     CLTypeArray LineTypes;

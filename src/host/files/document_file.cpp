@@ -156,7 +156,7 @@ Report LoadDocument(DrawingDocument& document, const CString& path)
     for (const CStroke* object : document.Store.StrokeList) {
         // The library would take the list for corrupt, and draw none of it.
         const int layer = object->GetProperty(kPropLayer);
-        Require(layer >= 0 && layer < CMyObList::kLayerLimit);
+        Require(layer >= 0 && layer < CLayerActivation::kMaxLayers);
         ++report.taken[KindNameOf(*object)];
     }
     return report;

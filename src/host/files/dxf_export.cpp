@@ -45,9 +45,9 @@ OdDbLayer LayerRecord(const DrawingDocument& document, int index)
 /// Leaves out the empty layers that only fill the table.
 void AddLayers(const DrawingDocument& document, OdDbDatabase& database)
 {
-    int objects[CMyObList::kLayerLimit] = {};
+    int objects[CLayerActivation::kMaxLayers] = {};
     document.Store.StrokeList.CountStrokeEachLayer(objects);
-    const int count = std::min(document.Layers.GetCount(), CMyObList::kLayerLimit);
+    const int count = std::min(document.Layers.GetCount(), CLayerActivation::kMaxLayers);
     for (int index = 0; index < count; ++index) {
         const OdDbLayer record = LayerRecord(document, index);
         if (objects[index] > 0 || record.name != CString::Formatted("LAYER%d", index + 1))
@@ -60,7 +60,7 @@ Tally AddObjects(DrawingDocument& document, const OdDbDatabasePtr& database,
                  const Progress& progress)
 {
     const ScopedDxfUnit unit(document.DxfUnit);
-    const double unitsPerMetre = DrawingDocument::kMillimetresPerMetre / document.DxfUnit;
+    const double unitsPerMetre = kMillimetresPerMetre / document.DxfUnit;
     const CDPoint base(document.RealOrigin.x * unitsPerMetre,
                        document.RealOrigin.y * unitsPerMetre);
     Tally leftOut;
@@ -86,7 +86,7 @@ Tally ExportDxf(DrawingDocument& document, const CString& path, const Progress& 
     const OdDbDatabasePtr database = OdDbDatabase::createObject();
     database->setINSUNITS(UnitCodeOf(document.DxfUnit));
     // The library's line-type scales are those for a drawing in metres.
-    database->setLTSCALE(DrawingDocument::kMillimetresPerMetre / document.DxfUnit);
+    database->setLTSCALE(kMillimetresPerMetre / document.DxfUnit);
     AddLayers(document, *database.get());
     Tally leftOut = AddObjects(document, database, progress);
 

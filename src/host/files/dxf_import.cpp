@@ -37,7 +37,7 @@ public:
 
     Report Run()
     {
-        document_.DxfUnit = givenUnit_.value_or(DrawingDocument::kMillimetresPerMetre);
+        document_.DxfUnit = givenUnit_.value_or(kMillimetresPerMetre);
         group_.SkipEntity();
         if (keyword_ != "SECTION")
             throw std::runtime_error("not text DXF: it does not start with a section");

@@ -66,7 +66,7 @@ void EditedDrawing::ApplyLineType(int lineType)
 
 void EditedDrawing::ApplyLayer(int layer)
 {
-    if (layer < 0 || layer >= CMyObList::kLayerLimit)
+    if (layer < 0 || layer >= CLayerActivation::kMaxLayers)
         return;
     if (!selection_.IsEmpty()) {
         ChangeSelection([&](CStroke& object) { object.SetProperty(kPropLayer, layer); });

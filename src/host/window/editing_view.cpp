@@ -86,7 +86,7 @@ const CPen* EditingView::PenFor(int mode, int lineType)
 void EditingView::OnValueEntered(double value, int unit)
 {
     if (unit == kRealMetres || unit == kPaperMetres)
-        value *= DrawingDocument::kMillimetresPerMetre;
+        value *= kMillimetresPerMetre;
     const bool isReal = unit == kRealMillimetres || unit == kRealMetres;
     enteredLength_ = isReal ? value / drawing_.Scale : value;
 }

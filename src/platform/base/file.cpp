@@ -70,7 +70,6 @@ BOOL CFile::Open(const CString& path, UINT flags, CFileException* error)
     if (stream_)
         std::fclose(stream_);
     stream_ = opened;
-    path_ = path;
     flags_ = flags;
     return TRUE;
 }

@@ -33,7 +33,6 @@ public:
     /// A folder does not open. `error`, when given, receives the reason of a failure.
     BOOL Open(const CString& path, UINT flags, CFileException* error = nullptr);
     virtual void Close();
-    CString GetFilePath() const { return path_; }
 
     /// Returns the number of bytes read, which is less than `count` only at the end of the file.
     virtual UINT Read(void* buffer, UINT count);
@@ -51,7 +50,6 @@ protected:
 
 private:
     std::FILE* stream_ = nullptr;
-    CString path_;
     UINT flags_ = 0;
 };
 

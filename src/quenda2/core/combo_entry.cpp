@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "platform/base/numbers.h"
+#include "quenda2/core/geometry/constants.h"
 
 namespace {
-
-constexpr double kMillimetresPerMetre = 1000;
 
 std::string_view PrefixMadeOf(std::string_view text, std::string_view characters)
 {

@@ -9,7 +9,7 @@
 bool HasValidLayer(const CStroke& stroke)
 {
     const int layer = stroke.GetProperty(kPropLayer);
-    return 0 <= layer && layer < CMyObList::kLayerLimit;
+    return 0 <= layer && layer < CLayerActivation::kMaxLayers;
 }
 
 ListWalk::ListWalk(const CMyObList& list) : list_(list), removals_(list.GetRemovalCount())

@@ -126,9 +126,9 @@ void CMyObList::SetSnapAll(int level)
         stroke->SetSnap(level);
 }
 
-void CMyObList::CountStrokeEachLayer(int counts[kLayerLimit]) const
+void CMyObList::CountStrokeEachLayer(int counts[CLayerActivation::kMaxLayers]) const
 {
-    std::fill_n(counts, kLayerLimit, 0);
+    std::fill_n(counts, CLayerActivation::kMaxLayers, 0);
     for (const CStroke* stroke : *this) {
         if (HasValidLayer(*stroke))
             ++counts[stroke->GetProperty(kPropLayer)];

@@ -9,6 +9,7 @@
 #include "platform/base/list.h"
 #include "quenda2/core/geometry/vect.h"
 #include "quenda2/core/stroke.h"
+#include "quenda2/core/tables/layer_table.h"
 
 class CProgressDlg;
 
@@ -20,9 +21,6 @@ class CProgressDlg;
 class QUENDA2_API CMyObList : public CObList {
 public:
     DECLARE_SERIAL(CMyObList)
-
-    /// Objects lie on the layers below this. One that does not marks a list as corrupt.
-    static constexpr int kLayerLimit = 256;
 
     /// The preview of a list with more objects than this is only its box.
     static int ViewRectCount;
@@ -81,7 +79,7 @@ public:
     void SetAnotherGroupID(int last);
     void SetAddID(int operation);
     void SetSnapAll(int level);
-    void CountStrokeEachLayer(int counts[kLayerLimit]) const;
+    void CountStrokeEachLayer(int counts[CLayerActivation::kMaxLayers]) const;
     /// Fills `names` with the fonts in use, each once, and returns their number.
     int ListupUsedFontName(CStringArray* names) const;
     /// -1 for a font that is not among `names` or has no name.

@@ -9,6 +9,8 @@ constexpr double kQuarterPi = 0.7853981635;
 constexpr double kThreeHalvesPi = 4.712388981;
 constexpr double kSqrt3 = 1.7320508;
 
+constexpr double kMillimetresPerMetre = 1000;
+
 /// Points nearer to each other than this many paper millimetres are the same point.
 constexpr double kPointTolerance = 0.0001;
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr double kMmPerMetre = 1000;
 constexpr double kScrollUnitsPerSheet = 2000;
 constexpr double kFittedShare = 0.95;
 constexpr double kSmallestFittedSide = 0.0001;
@@ -88,12 +87,14 @@ double CViewInfo::UnitsPerMm() const
 
 CDPoint CViewInfo::PapToReal(double x, double y) const
 {
-    return (CDPoint(x, y) - OrOrigin(PaperOrigin)) * Scale / kMmPerMetre + OrOrigin(RealOrigin);
+    return (CDPoint(x, y) - OrOrigin(PaperOrigin)) * Scale / kMillimetresPerMetre +
+           OrOrigin(RealOrigin);
 }
 
 CDPoint CViewInfo::RealToPap(double x, double y) const
 {
-    return (CDPoint(x, y) - OrOrigin(RealOrigin)) * kMmPerMetre / Scale + OrOrigin(PaperOrigin);
+    return (CDPoint(x, y) - OrOrigin(RealOrigin)) * kMillimetresPerMetre / Scale +
+           OrOrigin(PaperOrigin);
 }
 
 CDPoint CViewInfo::ViewToReal(const CPoint* p) const

@@ -11,8 +11,6 @@
 namespace gml {
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000;
-
 // The figures of a spot height, in paper millimetres.
 constexpr double kFigureGap = 1;
 constexpr double kFigureSize = 1.8;

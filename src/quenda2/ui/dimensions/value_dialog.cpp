@@ -5,6 +5,7 @@
 
 #include "platform/windows/data_exchange.h"
 #include "platform/windows/list_controls.h"
+#include "quenda2/core/geometry/constants.h"
 #include "quenda2/core/host_link/current_view.h"
 #include "quenda2/resources/host_resource_ids.h"
 
@@ -16,7 +17,6 @@ constexpr double kLargestValue = 99999;
 
 double InUnit(double paperLength, double scale, int unit)
 {
-    constexpr double kMillimetresPerMetre = 1000;
     switch (unit) {
         case kRealMillimetres: return paperLength * scale;
         case kRealMetres: return paperLength * scale / kMillimetresPerMetre;
