@@ -82,7 +82,9 @@ std::size_t QuestionMarksIn(std::string_view text)
 }  // namespace
 
 DxfInputFile::DxfInputFile(const CString& path, Progress progress)
-    : CStdioFile(path, modeRead), progress_(std::move(progress)), buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize))
+    : CStdioFile(path, modeRead),
+      progress_(std::move(progress)),
+      buffer_(std::make_unique_for_overwrite<char[]>(kBufferSize))
 {
     CheckStart();
 }

@@ -1,11 +1,11 @@
 #include "platform/xml/xml_reader.h"
 
+#include <deque>
+#include <utility>
+
 #include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <strings.h>
-
-#include <deque>
-#include <utility>
 
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"

@@ -1,8 +1,8 @@
 #include "platform/xml/xml_writer.h"
 
-#include <libxml/xmlwriter.h>
-
 #include <algorithm>
+
+#include <libxml/xmlwriter.h>
 
 #include "platform/base/code_page.h"
 #include "platform/base/file.h"

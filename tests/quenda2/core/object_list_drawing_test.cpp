@@ -31,8 +31,8 @@ protected:
 
     TestHost host;
     RecordingDC dc;
-    OwnedList owner = ListOfLines(
-        {{{1, 1}, {1, 2}}, {{2, 1}, {2, 2}}, {{3, 1}, {4, 1}, {4, 2}, {3, 1}}});
+    OwnedList owner =
+        ListOfLines({{{1, 1}, {1, 2}}, {{2, 1}, {2, 2}}, {{3, 1}, {4, 1}, {4, 2}, {3, 1}}});
     const std::vector<CStroke*> strokes = ObjectsOf(*owner);
     CMyObList list;
 };

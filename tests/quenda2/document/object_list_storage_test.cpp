@@ -143,7 +143,7 @@ TEST_F(ListStorage, PiecesOfManyListsInOneArchiveStayApart)
     host.SetVersion(500);
     std::vector<OwnedList> lists(kLists);
     const std::string bytes = BytesWrittenBy([&](CArchive& ar) {
-        for (int x = 0; OwnedList& list : lists) {
+        for (int x = 0; OwnedList & list : lists) {
             list.Add(CurveFrom<CBezeirCurve>(x++));
             list->Serialize(ar);
         }

@@ -23,9 +23,12 @@ bool MeshCodeToLatLon(const CString& code, double* latitude, double* longitude)
 
     // Digits beyond the end of a shorter code read as 0.
     const CString digits = length == kThirdLevelLength ? code.Left(4) + code.Mid(5) : code;
-    const auto number = [&](int first, int count) { return ParseInt(digits.Mid(first, count).View()); };
+    const auto number = [&](int first, int count) {
+        return ParseInt(digits.Mid(first, count).View());
+    };
     *latitude = number(0, 2) * kFirstLevelHeight + number(4, 1) * (kFirstLevelHeight / 8) +
                 number(6, 1) * (kFirstLevelHeight / 80);
-    *longitude = kWesternmostLongitude + number(2, 2) + number(5, 1) / 8.0 + number(7, 1) * (1.0 / 80);
+    *longitude =
+        kWesternmostLongitude + number(2, 2) + number(5, 1) / 8.0 + number(7, 1) * (1.0 / 80);
     return true;
 }

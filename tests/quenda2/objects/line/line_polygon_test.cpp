@@ -112,8 +112,8 @@ TEST(PolylinePolygon, InnerPointIsInTheMiddleUnlessThatIsOutside)
 {
     EXPECT_THAT(LineOf(kSquareOfTen)->GetInnerPoint(), IsAt(5.0001, 5));
     // A letter C, whose first two edges that pass the middle face each other across its mouth.
-    const auto letter = LineOf(
-        {{10, 2}, {2, 2}, {2, 7}, {10, 7}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 2}});
+    const auto letter =
+        LineOf({{10, 2}, {2, 2}, {2, 7}, {10, 7}, {10, 10}, {0, 10}, {0, 0}, {10, 0}, {10, 2}});
     EXPECT_THAT(letter->GetInnerPoint(), IsAt(5.0001, 8.5));
 }
 

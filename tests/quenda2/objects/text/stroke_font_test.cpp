@@ -141,7 +141,8 @@ TEST_F(StrokeFont, AlignsAndTurnsAboutTheOrigin)
     const CString a = "Ａ"_sjis;
     EXPECT_EQ(Drawn(a, kAlignBaseline), Drawn(a, kAlignBottom));
     EXPECT_THAT(Drawn(a, kAlignCentre | kAlignMiddle), ElementsAre(Joins(50, 950, 110, 890)));
-    EXPECT_THAT(Drawn(a, kAlignRight | kAlignTop, kHalfPi), ElementsAre(Joins(200, 1000, 140, 940)));
+    EXPECT_THAT(Drawn(a, kAlignRight | kAlignTop, kHalfPi),
+                ElementsAre(Joins(200, 1000, 140, 940)));
 }
 
 TEST_F(StrokeFont, StepsUpwardsAndDrawsOnlyWhenAsked)

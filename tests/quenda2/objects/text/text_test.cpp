@@ -270,7 +270,7 @@ TEST(TextStrings, SplitAtEitherLineEnd)
 
 TEST(TextStrings, TellTheDecimalsANumberNeeds)
 {
-    const std::pair<CString, int> cases[] = {{"1.250", 2}, {"3.0", 1}, {"  -0.005 ", 3},
+    const std::pair<CString, int> cases[] = {{"1.250", 2}, {"3.0", 1},  {"  -0.005 ", 3},
                                              {"12", 0},    {"0.00", 0}, {"3.", 0}};
     for (const auto& [number, places] : cases)
         EXPECT_EQ(GetDecimalPlaces(number), places) << number;
