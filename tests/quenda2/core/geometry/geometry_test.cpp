@@ -2,6 +2,8 @@
 
 #include <cfloat>
 #include <climits>
+#include <memory>
+#include <tuple>
 
 #include "support/matchers.h"
 
@@ -52,6 +54,7 @@ TEST(Perpendicular, FindsTheFootOnOrBesideTheSegment)
         {"abreast of the end", {0, 0, 8, 6}, {11, 2}, {8, 6}, 1, 5},
         {"all but vertical", {1000, 0, 1000 + 1e-9, 10}, {1003, 4.1}, {1000, 4.1}, 1, 3},
         {"no length", {1, 1, 1, 1}, {4, 5}, {1, 5}, 0, 5},
+        {"exactly at an end", {0, 0, 8, 6}, {8, 6}, {8, 6}, 1, 0},
     };
     for (const auto& c : cases) {
         CDPoint foot;
@@ -60,6 +63,96 @@ TEST(Perpendicular, FindsTheFootOnOrBesideTheSegment)
         EXPECT_THAT(foot, IsAt(c.foot.x, c.foot.y)) << c.name;
         EXPECT_NEAR(c.segment.GetDistance(&c.p), c.distance, 1e-6) << c.name;
     }
+}
+
+TEST(Segment, TellsWhereAPointLiesAlongIt)
+{
+    const CVect segment(0, 0, 6, 8);
+    const CDPoint p(1, 1);
+    const CDPoint a(4, 1);
+    const CDPoint b(1, 4);
+    double toA = 0;
+    double toB = 0;
+    EXPECT_EQ(NearDist(&p, &a, &b, toA, toB), kEquallyNear);
+    EXPECT_EQ(std::pair(toA, toB), std::pair(3.0, 3.0));
+    EXPECT_EQ(NearDist(&p, &p, &a), kFirstNearer);
+    EXPECT_EQ(NearDist(&p, &a, &p), kSecondNearer);
+
+    const struct {
+        const char* name;
+        CDPoint p;
+        int inside;
+    } cases[] = {
+        {"near an end", {6.05, 8.05}, 1},
+        {"within the x range only", {3, 20}, 1},
+        {"within the y range only", {-5, 4}, 1},
+        {"on an end's x and beyond in y", {6, 9}, 0},
+        {"beyond both", {7, 9}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsPointInVect(0.1, &segment, &c.p), c.inside) << c.name;
+
+    CDPoint out;
+    EXPECT_EQ(OnLineP(&segment, 5, out), 1);
+    EXPECT_THAT(out, IsAt(3, 4));
+    EXPECT_EQ(OnLineP(&segment, -5, out), 0);
+    EXPECT_THAT(out, IsAt(-3, -4));
+    EXPECT_EQ(OnLineP(&segment, 10.5, out), 0);
+    EXPECT_THAT(out, IsAt(6.3, 8.4));
+}
+
+TEST(Segment, MovesAndCopiesOnlyItsPoints)
+{
+    CVect segment(CDPoint(1, 2, 5), CDPoint(4, -2, 6));
+    segment.SetProperty(kPropLayer, 9);
+    EXPECT_EQ(segment.GetLength(), 5);
+    EXPECT_EQ(segment.GetWidth(), 3);
+    EXPECT_EQ(segment.GetHeigt(), 4);
+    EXPECT_DOUBLE_EQ(segment.GetAngle(), std::atan2(-4, 3));
+    EXPECT_THAT(segment.GetMidPoint(), IsAt(2.5, 0));
+    EXPECT_EQ(segment.GetMidPoint().flag, 5);
+
+    segment += CDPoint(1, 1, 7);
+    segment -= CDPoint(0, 2);
+    EXPECT_EQ(segment, CVect(2, 1, 5, -3));
+    EXPECT_EQ(segment, CVect(2.00005, 1, 5, -3.00005));
+    EXPECT_NE(segment, CVect(2, 1, 5, -3.0002));
+    EXPECT_EQ(std::tuple(segment.StartPoint.flag, segment.EndPoint.flag), std::tuple(5, 6));
+    segment.Reverse();
+    EXPECT_THAT(segment.StartPoint, IsAt(5, -3));
+
+    CVect target(0, 0, 0, 0);
+    target.SetProperty(kPropLayer, 3);
+    target = segment;
+    EXPECT_EQ(target, segment);
+    EXPECT_EQ(target.GetProperty(kPropLayer), 3);
+    EXPECT_EQ(CVect(segment).GetProperty(kPropLayer), 0);
+
+    const std::unique_ptr<CVect> copy(segment.GetVect(0, 0));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(*copy, segment);
+    EXPECT_EQ(copy->GetProperty(kPropLayer), 0);
+    EXPECT_EQ(segment.GetVect(1, 0), nullptr);
+}
+
+TEST(Points, ExchangeAllTheyHold)
+{
+    CDPoint a(1, 2, 3);
+    CDPoint b(4, 5, 6);
+    Swap(&a, &b);
+    EXPECT_EQ(std::tuple(a.x, a.y, a.flag), std::tuple(4.0, 5.0, 6));
+    Swap(a, b);
+    EXPECT_EQ(std::tuple(b.x, b.y, b.flag), std::tuple(4.0, 5.0, 6));
+    double x = 1;
+    double y = 2;
+    int i = 3;
+    int j = 4;
+    long k = 5;
+    long l = 6;
+    Swap(x, y);
+    Swap(i, j);
+    Swap(k, l);
+    EXPECT_EQ(std::tuple(x, i, k), std::tuple(2.0, 4, 6L));
 }
 
 TEST(Angles, NormaliseIntoOneTurnWithBothEnds)
