@@ -208,6 +208,28 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
     EXPECT_EQ(ExportName(255), "LAYER256");
 }
 
+TEST(GmlImportWithoutProjData, RefusesBeforeAnythingChanges)
+{
+    // PROJ looks for its data once in a process, so a fresh one must do the loading.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const TemporaryFolder folder;
+    const auto loadWithoutData = [&] {
+        for (const char* variable : {"PROJ_DATA", "PROJ_LIB"})
+            setenv(variable, folder.Native().c_str(), 1);
+        TestHost host;
+        CStringArray paths;
+        paths.Add(folder.Write(kFirstName, GmlDataset(GmlContour(kHereAndThere, "10"))));
+        OwnedList list;
+        CDPoint origin(1, 2);
+        const bool refused = list->LoadGML_Multi(&paths, kZone9, &origin, 2500) == 0 &&
+                             list->LoadGML(paths[0], kZone9, &origin, 2500) == -1 &&
+                             list->IsEmpty() && origin.x == 1 && origin.y == 2 &&
+                             host.Layers().GetLayer(0)->GetExportName() == "LAYER1";
+        std::_Exit(refused ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(loadWithoutData(), testing::ExitedWithCode(EXIT_SUCCESS), "");
+}
+
 /// Runs a script in the middle of a load: each new object asks the view for its layer.
 class WatchingView : public host::DrawingView {
 public:
