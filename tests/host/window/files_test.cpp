@@ -160,6 +160,8 @@ TEST_F(WindowFiles, ImportsAMapInTheZoneAndScaleThatItAsksFor)
         options.emplace([](CWnd* dialog) {
             user::Type(dialog->GetDlgItem(map_dialog::kScale), "5000");
             user::ChooseItem(dialog->GetDlgItem(map_dialog::kZone), 7);
+            user::Screenshot(dialog, "map_dialog");
+            user::ScreenshotOfOpenList(dialog->GetDlgItem(map_dialog::kZone), "map_zones");
             user::Click(dialog->GetDlgItem(IDOK));
         });
         user::PickFiles({folder.PathOf(name)});
