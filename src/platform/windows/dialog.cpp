@@ -121,13 +121,14 @@ INT_PTR CDialog::DoModal()
         if (dialog->IsCreated())
             dialog->DestroyWindow();
     });
-    if (!CreateModal(GetSafeOwner(FromHandle(requestedParent_))))
+    CWnd* owner = GetSafeOwner(FromHandle(requestedParent_));
+    if (!CreateModal(owner))
         return -1;
     if (!result_) {
         WidgetOf(this)->setWindowModality(Qt::ApplicationModal);
         ShowWindow(SW_SHOW);
         SetActiveWindow();
-        RunMessagesWhile([this] { return !result_ && IsCreated(); });
+        RunModalLoop(owner, [this] { return !result_ && IsCreated(); });
     }
     return result_.value_or(IDCANCEL);
 }

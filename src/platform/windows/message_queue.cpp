@@ -2,6 +2,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
 #include <algorithm>
 #include <ctime>
 #include <deque>
@@ -210,10 +212,20 @@ int TakeExitCode()
     return std::exchange(TheQueue().exitCode, std::nullopt).value_or(0);
 }
 
+void RunModalLoop(const CWnd* owner, const std::function<bool()>& goOn)
+{
+    const QWidget* ownerWidget = WidgetOf(owner);
+    // The owner may go while the loop runs.
+    const QPointer<QWidget> window = ownerWidget ? ownerWidget->window() : nullptr;
+    RunMessagesWhile(goOn);
+    if (window && window->isVisible())
+        window->activateWindow();
+}
+
 void RunModalWidget(QWidget& widget, const CWnd* owner)
 {
     widget.setWindowModality(Qt::ApplicationModal);
     KeepAbove(widget, owner);
     widget.show();
-    RunMessagesWhile([&] { return widget.isVisible(); });
+    RunModalLoop(owner, [&] { return widget.isVisible(); });
 }

@@ -21,6 +21,8 @@ until_true() {
 is_titled() { xdotool search --onlyvisible --name "^Quenda2.*$1"; }
 is_saved() { is_titled '\[plan.qnd]'; }
 is_changed() { is_titled '\[plan.qnd \*]'; }
+is_open() { xdotool search --onlyvisible --name '^(開く|Open)$'; }
+is_closed() { ! is_open; }
 # The title is there before the drawing is, so the first attempts may hit nothing.
 deletes_the_middle_line() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -43,6 +45,11 @@ until_true deletes_the_middle_line
 xdotool key ctrl+s
 until_true is_saved
 cp plan.qnd deleted.qnd
+# The keys go to the window again once a dialog has gone, even with no desktop to see to that.
+xdotool key ctrl+o
+until_true is_open
+xdotool key Escape
+until_true is_closed
 xdotool key ctrl+z
 until_true is_changed
 xdotool key ctrl+s ctrl+q
