@@ -1,18 +1,28 @@
 #include "quenda2/document/faces.h"
 
 #include "quenda2/document/sample_shapes.h"
+#include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/text/text.h"
 #include "support/geos.h"
 #include "support/matchers.h"
+#include "support/stored_bytes.h"
 
 using namespace samples;
 
 namespace {
 
+std::vector<double> FaceAreasOf(const OwnedList& strokes)
+{
+    const std::string before = StoredBytes(*strokes);
+    const OwnedList faces;
+    MakePolygon(strokes.get(), 0, faces.get());
+    EXPECT_EQ(StoredBytes(*strokes), before);
+    return AreasOf(faces);
+}
+
 std::vector<double> FaceAreasOf(const std::vector<Path>& paths)
 {
-    const OwnedList faces;
-    MakePolygon(ListOfLines(paths).get(), 0, faces.get());
-    return AreasOf(faces);
+    return FaceAreasOf(ListOfLines(paths));
 }
 
 auto AreasNear(const std::vector<double>& areas)
@@ -46,6 +56,16 @@ TEST(Faces, AreEachFoundOnceAndCounterClockwise)
         EXPECT_THAT(FaceAreasOf(c.paths), AreasNear(c.areas)) << c.name;
         EXPECT_THAT(FaceAreasOf({c.paths.rbegin(), c.paths.rend()}), AreasNear(c.areas)) << c.name;
     }
+}
+
+TEST(Faces, AreBoundedByPolylinesAlone)
+{
+    OwnedList strokes = ListOfLines({Rectangle(0, 0, 10, 10)});
+    const CDPoint corner(10, 10);
+    strokes.Add(std::make_unique<CArc>(&corner, 3));
+    strokes.Add(std::make_unique<CArc>(&corner, 4, kOpenArc, kPi, 1.5 * kPi));
+    strokes.Add(std::make_unique<CText>())->SetPoint(0, &corner);
+    EXPECT_THAT(FaceAreasOf(strokes), AreasNear({100}));
 }
 
 TEST(Faces, AgreeWithTheJudgeOnRandomPlans)

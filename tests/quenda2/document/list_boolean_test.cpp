@@ -6,6 +6,7 @@
 #include "quenda2/objects/ellipse/ellipse.h"
 #include "support/geos.h"
 #include "support/matchers.h"
+#include "support/stored_bytes.h"
 
 using namespace samples;
 
@@ -44,8 +45,10 @@ TEST(Boolean, GivesClosedOutlinesWithHolesRunningClockwise)
     };
     for (const auto& c : cases) {
         const OwnedList shapes = ListOfLines(c.shapes);
+        const std::string before = StoredBytes(*shapes);
         EXPECT_EQ(AreasOf(OwnedList(shapes->MakeBoolList(kUnion))), c.united) << c.name;
         EXPECT_EQ(AreasOf(OwnedList(shapes->MakeBoolList(kCommonPart))), c.common) << c.name;
+        EXPECT_EQ(StoredBytes(*shapes), before) << c.name;
     }
 }
 

@@ -34,7 +34,9 @@ TEST(Joining, GivesTheOrderAndJointsOfTryingEveryLine)
         for (int i = 0; i < 30; ++i)
             lines.Add(LineOf({dice.Point(), dice.Point(), dice.Point()}))->SetLineType(i);
         const double tolerance = seed % 4 == 0 ? 0 : 1;
+        const std::string before = StoredBytes(*lines);
         const OwnedList joined(lines->MakeConnectList(nullptr, 0, 100, tolerance));
+        ASSERT_TRUE(StoredBytes(*lines) == before) << seed;
         ASSERT_LT(joined->GetCount(), lines->GetCount());
         ASSERT_TRUE(StoredBytes(*joined) == StoredBytes(*JoinedPlainly(lines, tolerance))) << seed;
     }
