@@ -28,16 +28,19 @@ OwnedList JoinedPlainly(const OwnedList& lines, double tolerance)
 
 TEST(Joining, GivesTheOrderAndJointsOfTryingEveryLine)
 {
-    for (unsigned seed = 0; seed < 200; ++seed) {
+    const double tolerances[] = {0, 1, 1, 0.5, 1e300, INFINITY, -1, NAN};
+    for (unsigned seed = 0; seed < 240; ++seed) {
         Dice dice(seed);
         OwnedList lines;
         for (int i = 0; i < 30; ++i)
             lines.Add(LineOf({dice.Point(), dice.Point(), dice.Point()}))->SetLineType(i);
-        const double tolerance = seed % 4 == 0 ? 0 : 1;
+        const double tolerance = tolerances[seed % std::size(tolerances)];
         const std::string before = StoredBytes(*lines);
         const OwnedList joined(lines->MakeConnectList(nullptr, 0, 100, tolerance));
         ASSERT_TRUE(StoredBytes(*lines) == before) << seed;
-        ASSERT_LT(joined->GetCount(), lines->GetCount());
+        if (tolerance >= 0) {
+            ASSERT_LT(joined->GetCount(), lines->GetCount()) << seed;
+        }
         ASSERT_TRUE(StoredBytes(*joined) == StoredBytes(*JoinedPlainly(lines, tolerance))) << seed;
     }
 }
