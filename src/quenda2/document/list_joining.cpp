@@ -64,11 +64,14 @@ std::vector<Extent> EndBoxesOf(const Lines& lines)
     return boxes;
 }
 
-/// The lines that wait to be joined. One that has been taken is null.
+/// The lines that wait to be joined.
 class Pieces {
 public:
     Pieces(Lines lines, double tolerance)
-        : lines_(std::move(lines)), ends_(EndBoxesOf(lines_)), tolerance_(tolerance)
+        : lines_(std::move(lines)),
+          taken_(lines_.size()),
+          ends_(EndBoxesOf(lines_)),
+          tolerance_(tolerance)
     {}
 
     std::size_t Count() const { return lines_.size(); }
@@ -76,13 +79,16 @@ public:
     /// Takes line `first`, and joins to it the earliest line that fits for as long as one does.
     std::unique_ptr<CLine> TakeChainFrom(std::size_t first)
     {
+        if (taken_[first])
+            return nullptr;
+        taken_[first] = true;
         std::unique_ptr<CLine> line = std::move(lines_[first]);
-        if (!line || line->GetSize() == 0)
+        if (line->GetSize() == 0)
             return line;
         Chain chain(*line);
         while (const auto fit = EarliestFit(chain.Ends())) {
             chain.Join(*lines_[fit->line], fit->joint);
-            lines_[fit->line].reset();
+            taken_[fit->line] = true;
         }
         chain.WriteTo(*line);
         return line;
@@ -105,7 +111,7 @@ private:
     {
         const Extent reach = Extent{p.x, p.y, p.x, p.y}.Grown(tolerance_ + kPointTolerance);
         for (const int end : ends_.Meeting(reach)) {
-            const CLine* line = lines_[end / 2].get();
+            const CLine* line = taken_[end / 2] ? nullptr : lines_[end / 2].get();
             if (const auto joint =
                     line ? FindJoint(chain, EndsOf(*line), tolerance_) : std::nullopt)
                 return Fit{end / 2, *joint};
@@ -113,7 +119,10 @@ private:
         return {};
     }
 
+    // A line that has been joined to another is deleted only with the rest, in their order, which
+    // on a large plan is much quicker than one at a time as they are found.
     Lines lines_;
+    std::vector<bool> taken_;  // by line
     BoxIndex ends_;
     double tolerance_;
 };
