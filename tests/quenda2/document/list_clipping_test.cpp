@@ -1,3 +1,5 @@
+#include "quenda2/document/line_work.h"
+#include "quenda2/document/object_store.h"
 #include "quenda2/document/sample_shapes.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/curve/bezier_curve.h"
@@ -117,6 +119,15 @@ TEST(Clipping, CopiesWholeWhatCannotBeCutAndChangesNoSource)
     EXPECT_EQ(open->GetSize(), 3);
 }
 
+TEST(Clipping, OfTheStoreTakesItsLiveObjects)
+{
+    CObjManage store;
+    store.AddTail(LineOf({{5, 5}, {15, 5}}).release());
+    store.AddTail(LineOf({{12, 5}, {15, 5}}).release());
+    const OwnedList kept(store.MakeClipList(LineOf(Rectangle(0, 0, 10, 10)).get()));
+    EXPECT_THAT(PathsOf(*kept), testing::ElementsAre(Path{{5, 5}, {10, 5}}));
+}
+
 TEST(Clipping, AgreesWithTheJudgeOnRandomLines)
 {
     for (unsigned seed = 0; seed < 1000; ++seed) {
@@ -151,6 +162,23 @@ TEST(Clipping, AgreesWithTheJudgeOnRandomArcs)
         auto arc = std::make_unique<CArc>(&centre, radius, whole ? 0 : 1, start,
                                           std::fmod(start + sweep, kTwoPi));
         ASSERT_NEAR(LengthInside(std::move(arc), boundary), expected, kTolerance)
+            << "seed " << seed;
+    }
+}
+
+TEST(Clipping, AgreesWithTheJudgeOnRandomEllipses)
+{
+    for (unsigned seed = 0; seed < 1000; ++seed) {
+        Dice dice(seed);
+        const Path boundary = dice.Shape();
+        const CDPoint centre = dice.Point();
+        auto ellipse =
+            std::make_unique<CEllipse>(&centre, dice.Number(0, 3) * kQuarterPi, kFullTurn, 0,
+                                       kTwoPi, dice.Number(2, 5), dice.Number(1, 2));
+        // An ellipse is crossed where its chords are, so the judge gets those.
+        const double expected = geos::Length(geos::Intersection(geos::Line(*PolylineOf(*ellipse)),
+                                                                geos::Polygon(*LineOf(boundary))));
+        ASSERT_NEAR(LengthInside(std::move(ellipse), boundary), expected, kTolerance)
             << "seed " << seed;
     }
 }
