@@ -119,8 +119,8 @@ private:
         return {};
     }
 
-    // A line that has been joined to another is deleted only with the rest, in their order, which
-    // on a large plan is much quicker than one at a time as they are found.
+    // A line that has been joined to another is deleted only with the rest, in their order: on a
+    // large plan that is quicker than one at a time, all over the memory, as they are found.
     Lines lines_;
     std::vector<bool> taken_;  // by line
     BoxIndex ends_;
