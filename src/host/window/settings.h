@@ -7,6 +7,7 @@ class CLTypeArray;
 
 namespace host {
 
+/// The grid that the views show and snap to.
 struct Grid {
     // In millimetres. A spacing of 0 is left out.
     double major = 100;

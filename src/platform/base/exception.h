@@ -17,6 +17,7 @@ public:
     CInvalidArgException() : CException("invalid argument") {}
 };
 
+/// A file that cannot be opened, read, written or closed.
 class PLATFORM_API CFileException : public CException {
 public:
     /// `osError` is an `errno` value.

@@ -7,6 +7,7 @@
 #include "platform/base/exception.h"
 #include "platform/base/object.h"
 
+/// One link of a `CObList`, which owns it.
 struct ListNode {
     ListNode* previous;
     ListNode* next;

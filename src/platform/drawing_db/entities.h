@@ -101,9 +101,11 @@ private:
     double radius_ = 0;
 };
 
+/// A whole circle.
 class PLATFORM_API OdDbCircle : public OdCreatable<OdDbCircle, OdDbRoundEntity> {};
 using OdDbCirclePtr = OdSmartPtr<OdDbCircle>;
 
+/// An arc of a circle, counter-clockwise from its start angle to its end angle.
 class PLATFORM_API OdDbArc : public OdCreatable<OdDbArc, OdDbRoundEntity> {
 public:
     double startAngle() const { return startAngle_; }
@@ -117,6 +119,7 @@ private:
 };
 using OdDbArcPtr = OdSmartPtr<OdDbArc>;
 
+/// One line of text in a text style.
 class PLATFORM_API OdDbText : public OdCreatable<OdDbText, OdDbEntity> {
 public:
     const OdString& textString() const { return text_; }

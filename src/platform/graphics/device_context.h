@@ -6,6 +6,7 @@
 
 #include "platform/graphics/graphics_device.h"
 
+/// The tools that every context can select without an object of the caller's.
 enum StockObject {
     WHITE_BRUSH = 0,
     NULL_BRUSH = 5,

@@ -5,6 +5,7 @@
 #include "platform/base/string.h"
 #include "platform/windows/messages.h"
 
+/// A window of this program or of another, with its title in code page 932.
 struct TopLevelWindow {
     HWND handle;
     CString title;

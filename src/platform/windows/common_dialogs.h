@@ -8,6 +8,7 @@
 /// The toolkit's colour dialog always shows all that it has.
 constexpr DWORD CC_FULLOPEN = 0x2;
 
+/// Asks for a colour, starting from `initial`.
 class PLATFORM_API CColorDialog {
 public:
     CColorDialog(COLORREF initial, DWORD /*flags*/) : colour_(initial) {}

@@ -57,10 +57,12 @@ private:
     int Insert(int index, const CString& text, DWORD_PTR data);
 };
 
+/// A box that opens a list of items; with `CBS_DROPDOWN` its text can also be typed.
 class PLATFORM_API CComboBox : public ItemListControl {
 public:
     /// `rect` is in the parent's client pixels and includes the open list.
     BOOL Create(DWORD style, const CRect& rect, CWnd* parent, UINT id);
 };
 
+/// A list of items that is always open.
 class PLATFORM_API CListBox : public ItemListControl {};

@@ -6,6 +6,7 @@
 /// Names a window. It is compared and handed on, never dereferenced.
 using HWND = struct WindowHandle*;
 
+/// A message for a window, as the queue holds it.
 struct MSG {
     HWND hwnd = nullptr;
     UINT message = 0;

@@ -17,6 +17,7 @@ constexpr UINT ODS_FOCUS = 0x10;
 /// The `itemID` of a combo's box while nothing is selected.
 constexpr UINT kNoItem = 0xFFFFFFFF;
 
+/// What an owner-drawn item is to be drawn on. It belongs to the control, for the call only.
 struct DRAWITEMSTRUCT {
     UINT itemID = 0;
     UINT itemAction = ODA_DRAWENTIRE;
@@ -26,6 +27,7 @@ struct DRAWITEMSTRUCT {
     DWORD_PTR itemData = 0;
 };
 
+/// Asks an owner-drawn list the height of its items.
 struct MEASUREITEMSTRUCT {
     UINT itemHeight = 0;  ///< In pixels; comes holding the height of a line of text.
 };

@@ -11,6 +11,7 @@ class CBitmap;
 
 // Resources are tables in the source code, found by number. Their texts are plain UTF-8 literals.
 
+/// The controls that a dialog template can hold.
 enum class ControlKind {
     Label,
     Frame,  ///< An outlined area that the dialog draws into.
@@ -42,6 +43,7 @@ struct DialogItem {
     DWORD style = 0;
 };
 
+/// A dialog's caption, its size in dialog units, and its controls.
 struct DialogTemplate {
     const char* caption;
     int width;
@@ -63,18 +65,21 @@ struct BitmapResource {
     std::optional<COLORREF> ColorAt(int x, int y) const;
 };
 
+/// One item of a tool bar.
 struct ToolBarButton {
     UINT command = 0;       ///< 0 is a separator.
     const char* text = "";  ///< On the button; its tool tip when it has a bitmap.
     UINT bitmap = 0;
 };
 
+/// One entry of a popup menu.
 struct MenuEntry {
     UINT command = 0;              ///< 0 is a separator.
     const char* text = "";         ///< "&" marks the mnemonic.
     const char* accelerator = "";  ///< Such as "Ctrl+Z" or "Del"; "; " separates several.
 };
 
+/// One menu of a menu bar.
 struct PopupMenu {
     const char* title;
     std::vector<MenuEntry> entries;
@@ -113,7 +118,7 @@ private:
 PLATFORM_API CString LoadResourceString(UINT id);
 PLATFORM_API BOOL LoadResourceBitmap(UINT id, CBitmap& bitmap);
 
-// Each is null when the chain has none of that number.
+// Each is null when the chain has none of that number. The result belongs to the module's table.
 PLATFORM_API const DialogTemplate* FindDialogTemplate(UINT id);
 PLATFORM_API const BitmapResource* FindBitmap(UINT id);
 PLATFORM_API const std::vector<ToolBarButton>* FindToolBar(UINT id);

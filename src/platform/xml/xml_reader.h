@@ -7,6 +7,7 @@
 
 class CFile;
 
+/// The kinds of node that `XmlReader` gives.
 enum XmlNodeType : int {
     XmlNodeType_None = 0,
     XmlNodeType_Element = 1,
@@ -14,6 +15,7 @@ enum XmlNodeType : int {
     XmlNodeType_EndElement = 15,
 };
 
+/// One node that `XmlReader::Read` has given.
 struct XmlNode {
     XmlNodeType type = XmlNodeType_None;
     CString text;  ///< The local name of an element, or the value of a text.
