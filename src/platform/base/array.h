@@ -14,7 +14,6 @@ template <class T>
 class PLATFORM_API CArray : public CObject {
 public:
     int GetSize() const { return static_cast<int>(items_.size()); }
-    int GetCount() const { return GetSize(); }
     bool IsEmpty() const { return items_.empty(); }
 
     const T& GetAt(int index) const { return items_[Checked(index, GetSize())]; }

@@ -17,9 +17,8 @@ public:
         modeWrite = 0x1,
         modeReadWrite = 0x2,
         modeCreate = 0x1000,  ///< Makes the file, or empties it.
-        // The system has no mandatory locks, so the share modes have no effect.
+        // The system has no mandatory locks, so the share mode has no effect.
         shareExclusive = 0x10,
-        shareDenyWrite = 0x20,
         typeText = 0x4000,  ///< `CStdioFile::WriteString` writes a line feed as CR LF.
         typeBinary = 0x8000,
     };

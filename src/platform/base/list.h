@@ -27,7 +27,6 @@ public:
     ~CObList() override { RemoveAll(); }
 
     int GetCount() const { return count_; }
-    int GetSize() const { return count_; }
     bool IsEmpty() const { return count_ == 0; }
 
     CObject* GetHead() const { return GetAt(head_); }

@@ -10,7 +10,6 @@ using LONG = std::int32_t;
 using UINT = std::uint32_t;
 using LONGLONG = std::int64_t;
 using ULONGLONG = std::uint64_t;
-using LPCSTR = const char*;
 
 // These hold a pointer as well as a number.
 using INT_PTR = std::intptr_t;
