@@ -49,9 +49,10 @@ public:
 
     dxfLTypes* DxfTables() { return &dxfTables_; }
 
-    /// The line type that `layer` lends to its objects; null when there is none.
+    // Each is an entry of `LineTypes`, or null when there is none.
+    /// The line type that `layer` lends to its objects.
     CLineType2* LineTypeOfLayer(int layer) const;
-    /// The line type that the object is drawn with; null when there is none.
+    /// The line type that the object is drawn with.
     CLineType2* LineTypeOf(const CStroke& object) const;
 
     /// The box round the objects on visible layers, or the sheet when there are none.

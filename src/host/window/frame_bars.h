@@ -35,6 +35,7 @@ public:
     template <class Work>
     auto WithProgress(const Work& work);
 
+    /// The point-mode combo's selected entry, or null. It lives until the combo is filled again.
     const CCombo1Info* PointMode() const { return pointBar_.GetComboInfo(); }
     /// Carries out a command of the combos, other than that of the paper combo.
     void OnComboCommand(UINT command);

@@ -25,7 +25,7 @@ public:
     void Start();
     /// Opens the files as one drawing, in a new child frame. After a `FileError` all is as before.
     void Open(std::span<const std::filesystem::path> files, const ImportOptions& options);
-    /// Null when no drawing is open.
+    /// The frame's own; null when no drawing is open.
     DrawingWindow* ActiveWindow() const;
 
     BOOL OnCommand(UINT id, UINT code) override;
