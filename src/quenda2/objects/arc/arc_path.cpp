@@ -94,11 +94,17 @@ std::vector<CDPoint> ArcPath::Corners() const
 std::vector<CDPoint> ArcPath::CornersFor(CDC* dc, const CViewInfo& view) const
 {
     const GraphicsDevice* device = dc->GetSafeHdc();
-    if (!device || range_.BoundedStep(step_) == step_)
+    const double boundedStep = range_.BoundedStep(step_);
+    if (!device || boundedStep == step_)
         return Corners();
-    ChordDivider divider(*this, step_, view.PaperUnder(device->ClipBox()),
-                         kUnseenError / view.UnitsPerMm());
-    const std::vector<double> coarse = Angles();
+    const Extent visible = view.PaperUnder(device->ClipBox());
+    // Every chord lies inside the box of the whole curve, so when that is out of sight, so is the
+    // one chord between the ends.
+    if (!Box().Meets(visible))
+        return PointsAt({range_.start, range_.end});
+    const double tolerance = kUnseenError / view.UnitsPerMm();
+    ChordDivider divider(*this, step_, visible, tolerance);
+    const std::vector<double> coarse = Angles(std::max(boundedStep, UnseenStep(tolerance)));
     std::vector<double> angles{coarse.front()};
     for (const double angle : std::span(coarse).subspan(1))
         divider.Extend(angles, angle);
@@ -110,10 +116,31 @@ void ArcPath::Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) c
     DrawInLineType(dc, &view, lineType, CornersFor(dc, view));
 }
 
+Extent ArcPath::Box() const
+{
+    const double halfWidth = std::abs(firstAxis_.x) + std::abs(secondAxis_.x);
+    const double halfHeight = std::abs(firstAxis_.y) + std::abs(secondAxis_.y);
+    return {centre_.x - halfWidth, centre_.y - halfHeight, centre_.x + halfWidth,
+            centre_.y + halfHeight};
+}
+
+double ArcPath::UnseenStep(double tolerance) const
+{
+    // No point of the curve is further from the centre than this, and a chord of the angle t
+    // strays from its piece of the curve by at most that times 1 - cos(t / 2).
+    const double reach = Hypot(firstAxis_, kOrigin) + Hypot(secondAxis_, kOrigin);
+    constexpr double kCoarsest = kPi / 8;
+    return std::min(kCoarsest, 2 * std::acos(std::max(-1.0, 1 - tolerance / reach)));
+}
+
 std::vector<double> ArcPath::Angles() const
 {
+    return Angles(range_.BoundedStep(step_));
+}
+
+std::vector<double> ArcPath::Angles(double step) const
+{
     const auto [start, end] = range_;
-    const double step = range_.BoundedStep(step_);
     const double base = spacing_ == kMultiplesOfStep ? start - std::fmod(start, step) : start;
     const int chords = TruncateToInt(std::ceil((end - base) / step - kStepRounding));
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/point.h"
 #include "quenda2/objects/arc/angle_range.h"
 
@@ -35,7 +36,13 @@ public:
     void Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) const;
 
 private:
+    /// Holds the whole curve, and so every chord of it.
+    Extent Box() const;
+    /// The coarsest step whose chords stray from the curve by no more than `tolerance`.
+    double UnseenStep(double tolerance) const;
     std::vector<double> Angles() const;
+    /// From `start` to `end` by `step`, which must be at least the bounded one.
+    std::vector<double> Angles(double step) const;
     std::vector<CDPoint> PointsAt(const std::vector<double>& angles) const;
 
     CDPoint centre_;

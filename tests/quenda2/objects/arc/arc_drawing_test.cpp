@@ -72,6 +72,26 @@ TEST_F(ArcDrawing, AHugeCircleTakesBoundedStepsAndIsTrueWhereItShows)
     EXPECT_LT(nearest, 1.5);
 }
 
+TEST_F(ArcDrawing, AHugeCircleTakesNoMoreChordsThanTheDeviceShows)
+{
+    // 100 m on the paper, which the view shrinks to a circle of 50 pixels.
+    constexpr double kRadius = 1e5;
+    dc.clipBox = {0, 0, 1000, 1000};
+    host.ViewInfo().ZoomRate = 50 / kRadius;
+    const CPoint middleOfView(500, 500);
+    const CDPoint centre = host.ViewInfo().ViewToPap(&middleOfView);
+    MyArc(&dc, &host.ViewInfo(), &centre, kRadius, 0, kTwoPi);
+    const std::vector<CPoint> corners = dc.Points();
+    EXPECT_THAT(corners, SizeIs(testing::AllOf(testing::Ge(16U), testing::Lt(200U))));
+    for (const CPoint& corner : corners)
+        EXPECT_NEAR(std::hypot(corner.x - 500, corner.y - 500), 50, 1.5);
+
+    dc.calls.clear();
+    const CDPoint farAway = centre + CDPoint(30 * kRadius, 0);
+    MyArc(&dc, &host.ViewInfo(), &farAway, kRadius, 0, kTwoPi);
+    EXPECT_THAT(dc.Points(), SizeIs(testing::Le(2U)));
+}
+
 TEST_F(ArcDrawing, VerticesAndCentresAreMarkedOnRequest)
 {
     const ScopedValue vertices(CStroke::bShowVertex, 1);
