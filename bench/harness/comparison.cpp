@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr int kTinyDivisor = 100;
 
 void RequireAgreement(std::span<const double> ours, std::span<const double> theirs,
