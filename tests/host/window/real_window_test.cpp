@@ -22,7 +22,16 @@ is_titled() { xdotool search --onlyvisible --name "^Quenda2.*$1"; }
 is_saved() { is_titled '\[plan.qnd]'; }
 is_changed() { is_titled '\[plan.qnd \*]'; }
 is_open() { xdotool search --onlyvisible --name '^(開く|Open)$'; }
-is_closed() { ! is_open; }
+# A dialog may show before it takes the keys, and the window may take them back after the dialog
+# has gone. A second undo finds nothing to undo.
+escapes_the_dialog() {
+    xdotool key Escape
+    ! is_open
+}
+undoes() {
+    xdotool key ctrl+z
+    is_changed
+}
 # The title is there before the drawing is, so the first attempts may hit nothing.
 deletes_the_middle_line() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -48,10 +57,8 @@ cp plan.qnd deleted.qnd
 # The keys go to the window again once a dialog has gone, even with no desktop to see to that.
 xdotool key ctrl+o
 until_true is_open
-xdotool key Escape
-until_true is_closed
-xdotool key ctrl+z
-until_true is_changed
+until_true escapes_the_dialog
+until_true undoes
 xdotool key ctrl+s ctrl+q
 wait "$awaited"
 )sh";
