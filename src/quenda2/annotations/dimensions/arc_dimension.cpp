@@ -205,6 +205,10 @@ void CSizeArc::PlaceValueAlong(const CArc* arc, const CArc* measured) const
 {
     if (!arc || !UpdateValue(measured, arc))
         return;
+    if (TextPos == kTextFree) {
+        SizeText->RecalcRect();
+        return;
+    }
     CDPoint onArc = arc->GetMidPoint();
     const bool isUpper = IsInUpperHalf(arc->Ori, onArc);
     // From that point of the arc: clockwise along its tangent, and outwards.

@@ -26,7 +26,7 @@ enum DimensionLineStyle : int {
 
 /// The values of `CSizeObj::TextPos`.
 enum DimensionTextPlace : int {
-    kTextFree = -3,  ///< Where its origin is; only on a straight dimension line.
+    kTextFree = -3,  ///< Where its origin is; not on a path.
     kTextPastEnd = -2,
     kTextBeforeStart = -1,
     kTextBetween = 0,

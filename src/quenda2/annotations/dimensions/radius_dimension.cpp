@@ -86,7 +86,9 @@ double CSizeRadius::GetScaleShadow(const CStroke* measured, const CStroke* along
 {
     const auto* segment = dynamic_cast<const CVect*>(measured);
     const auto* line = dynamic_cast<const CVect*>(along);
-    if (!segment || !line)
+    // A dimension line that is a point has no direction, and its ends stand abreast of both
+    // measured points: they lie across it, and nothing is measured along it.
+    if (!segment || !line || line->StartPoint == line->EndPoint)
         return 0;
     const CDPoint& from = segment->StartPoint;
     const CDPoint towards = from + (line->EndPoint - line->StartPoint);

@@ -32,6 +32,8 @@ enum DimensionType : int {
     kThreePointAngle
 };
 constexpr int kTypeCount = 32;
+/// The flag of a text that the user put where it is.
+constexpr int kUserPlacedText = 128;
 
 /// In a value text, this stands for the measured value.
 constexpr char kMeasuredValue[] = "<>";
@@ -39,6 +41,7 @@ constexpr char kMeasuredValue[] = "<>";
 /// The groups of one entity. What a point means depends on the type, so each has its group's name.
 struct DimensionGroups {
     int type = kRotated;
+    bool isTextPlaced = false;
     CDPoint p10, textMiddle, p13, p14, p15, p16;
     std::optional<double> rotation;
     /// The value that the writer found, if it tells: for an angle, in radians.
@@ -56,7 +59,10 @@ struct DimensionGroups {
         switch (group.Code()) {
             case dxf::kText: text = CText::GetDxfString(&group.Text(), ""); break;
             case dxf::kLayerName: layer = group.Text(); break;
-            case dxf::kFlags: type = group.Int() % kTypeCount; break;
+            case dxf::kFlags:
+                type = group.Int() % kTypeCount;
+                isTextPlaced = (group.Int() & kUserPlacedText) != 0;
+                break;
             case kMeasurement: measurement = group.Number(); break;
             case kRotation: rotation = group.Angle(); break;
             default: break;
@@ -134,15 +140,17 @@ Sector SectorRound(const CDPoint& p, const CDPoint& vertex, std::initializer_lis
     return {vertex, *last, *next};
 }
 
-/// Some writers mean the angle in the order of their points, others the one that holds the arc
-/// point. The latter is taken where the measurement in the file bears it out.
+/// Most writers mean the sector that holds the arc point, which is the one that the drawing shows;
+/// some mean the angle in the order of their points. Where the file gives the measurement, it
+/// tells them apart.
 std::unique_ptr<CSizeObj> MakeAngular(const DimensionGroups& groups, const Sector& inOrder,
                                       const Sector& roundArc, const CDPoint& onArc)
 {
     constexpr double kSameAngle = 1e-4;
-    const bool isBorneOut =
-        groups.measurement && std::abs(roundArc.Range().Sweep() - *groups.measurement) < kSameAngle;
-    const Sector& sector = isBorneOut ? roundArc : inOrder;
+    const auto isMeasured = [&](const Sector& sector) {
+        return groups.measurement && std::abs(sector.Range().Sweep() - *groups.measurement) < kSameAngle;
+    };
+    const Sector& sector = isMeasured(inOrder) && !isMeasured(roundArc) ? inOrder : roundArc;
 
     auto dimension = std::make_unique<CSizeAngle>();
     dimension->SubS = sector.first;
@@ -205,6 +213,13 @@ void TakeText(CSizeObj& dimension, const DimensionGroups& groups)
     dimension.SetIsAuto(text == kMeasuredValue);
     text.Replace(kMeasuredValue, dimension.GetScaleStr().GetString());
     dimension.SizeText->SetString(text);
+    dimension.SizeText->SetOrg(groups.textMiddle);
+    if (!groups.isTextPlaced)
+        return;
+    // The layout turns the text as the dimension line runs; the file says where its middle is.
+    dimension.GetMinMax();
+    dimension.TextPos = kTextFree;
+    dimension.SizeText->SetPosition(kAlignCentre | kAlignMiddle);
     dimension.SizeText->SetOrg(groups.textMiddle);
 }
 

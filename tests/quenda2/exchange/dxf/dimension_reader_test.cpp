@@ -2,6 +2,7 @@
 
 #include "quenda2/annotations/dimensions/angle_dimension.h"
 #include "quenda2/annotations/dimensions/linear_dimension.h"
+#include "quenda2/core/geometry/geometry.h"
 #include "quenda2/core/geometry/point_math.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "support/dxf_text.h"
@@ -76,6 +77,23 @@ TEST_F(DimensionReader, FindsTheEndsOfALinearDimension)
     }
 }
 
+TEST_F(DimensionReader, ReadsNoughtWhereTheMeasuredPointsLieAbreast)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"aligned, one point twice", "70|1|13|3|23|4|14|3|24|4|10|3|20|5"},
+        {"horizontal, one point twice", "70|0|13|3|23|4|14|3|24|4|10|1|20|6"},
+        {"horizontal, one above the other", "70|0|13|3|23|4|14|3|24|1|10|1|20|6"},
+        {"horizontal, plumb above them", "70|0|13|3|23|4|14|3|24|1|10|3|20|6"},
+        {"vertical, side by side", "70|0|50|90|13|3|23|4|14|1|24|4|10|0|20|1"},
+        {"turned, across", "70|0|50|30|13|3|23|4|14|3.5|24|3.133975|10|1|20|6"},
+    };
+    for (const auto& [name, groups] : cases) {
+        const auto linear = Read(groups);
+        linear->GetMinMax();
+        EXPECT_EQ(linear->SizeText->String, "0") << name;
+    }
+}
+
 TEST_F(DimensionReader, WritesAVerticalValueFromBottomToTop)
 {
     for (const char* ends : {"23|0|24|4", "23|4|24|0"}) {
@@ -106,6 +124,34 @@ TEST_F(DimensionReader, PutsTheMeasuredValueWhereTheTextAsksForIt)
     }
 }
 
+TEST_F(DimensionReader, KeepsATextThatTheUserPlacedWhereTheFilePutsIt)
+{
+    constexpr int kPlacedByUser = 128;
+    const struct {
+        const char* name;
+        int type;
+        const char* points;
+    } cases[] = {
+        {"aligned", 1, "13|0|23|0|14|3|24|0|10|3|20|1"},
+        {"radius", 4, "10|3|20|0|15|0|25|0"},
+        {"two-line angle", 2, "13|0|23|0|14|1|24|0|15|0|25|0|10|0|20|1|16|0.7|26|0.7"},
+        {"three-point angle", 5, "13|1|23|0|14|0|24|1|15|0|25|0|10|0.7|20|0.7"},
+    };
+    const CDPoint placed(52, -41);
+    for (const auto& c : cases) {
+        const CString groups = CString(c.points) + "|11|5.2|21|-4.1|1|<>";
+        const auto dimension = Read(CString::Formatted("70|%d|", c.type | kPlacedByUser) + groups);
+        const CVect box = dimension->GetMinMax();
+        EXPECT_THAT(dimension->SizeText->GetMinMax().GetMidPoint(), IsAt(placed.x, placed.y))
+            << c.name;
+        EXPECT_LT(box.StartPoint.y, placed.y) << c.name;
+
+        const auto laidOut = Read(CString::Formatted("70|%d|", c.type) + groups);
+        laidOut->GetMinMax();
+        EXPECT_GT(Hypot(laidOut->SizeText->Org, placed), 10) << c.name;
+    }
+}
+
 TEST_F(DimensionReader, StartsADiameterWithAnArrowAndARadiusWithADot)
 {
     const auto diameter = Read("70|3|15|3|25|4");
@@ -125,7 +171,7 @@ TEST_F(DimensionReader, TakesTheRayOfALineThatEndsAtTheVertex)
     EXPECT_THAT(angle->GetSizeE(), IsAt(0, 20));
 }
 
-TEST_F(DimensionReader, TakesTheAngleAtTheArcPointWhenTheFileMeasuredThatOne)
+TEST_F(DimensionReader, TakesTheAngleAtTheArcPointUnlessTheFileMeasuredAnother)
 {
     // From the origin, first to the north-east and then to the east.
     const CString lines = "70|2|14|1|24|1|10|2|20|0|";
@@ -138,9 +184,11 @@ TEST_F(DimensionReader, TakesTheAngleAtTheArcPointWhenTheFileMeasuredThatOne)
         {lines + "16|4|26|1|42|0.785398", 22.5, "45"},
         {lines + "16|-4|26|-1|42|0.785398", 202.5, "45"},
         {lines + "16|0|26|4|42|2.356194", 112.5, "135"},
-        {lines + "16|4|26|1", 202.5, "315"},
+        {lines + "16|4|26|1", 22.5, "45"},
+        {lines + "16|4|26|1|42|5.497787", 202.5, "315"},
         {points + "10|4|20|1|42|0.785398", 22.5, "45"},
         {points + "10|4|20|1|42|5.497787", 202.5, "315"},
+        {"70|5|13|2|23|1|14|1|24|0|10|2|20|0.5", 13.282525588538994, "27"},
     };
     for (const auto& c : cases) {
         const auto angle = Read<CSizeAngle>(c.groups);
