@@ -17,7 +17,8 @@ constexpr std::size_t kCodeSize = 2;
 /// Walks a value by character, since the second byte of one may look like a backslash or a brace.
 class CodeFilter {
 public:
-    explicit CodeFilter(std::string_view value) : rest_(value)
+    /// Without `formatting`, only the escapes that any DXF value may hold.
+    CodeFilter(std::string_view value, bool formatting) : rest_(value), formatting_(formatting)
     {
         const std::size_t last = value.rfind(';');
         afterLastSemicolon_ = last == kNowhere ? value.size() : value.size() - last - 1;
@@ -29,7 +30,7 @@ public:
             if (rest_[0] == '\\' && rest_.size() >= kCodeSize && TakeCode())
                 continue;
             const bool endsFraction = rest_[0] == ';' && std::exchange(inFraction_, false);
-            if (endsFraction || rest_[0] == '{' || rest_[0] == '}')
+            if (formatting_ && (endsFraction || rest_[0] == '{' || rest_[0] == '}'))
                 Replace(1, "");
             else
                 Keep(sjis::CharacterSize(rest_, 0));
@@ -41,6 +42,8 @@ private:
     /// Returns false, and takes nothing, when the backslash starts no code.
     bool TakeCode()
     {
+        if (!formatting_)
+            return rest_[1] == 'U' && TakeUnicode();
         switch (rest_[1]) {
             case '\\': return Keep(kCodeSize);
             case '{':
@@ -95,6 +98,7 @@ private:
     std::string_view rest_;
     /// Known beforehand, so that a value full of unfinished codes is not searched once for each.
     std::size_t afterLastSemicolon_;
+    bool formatting_;
     bool inFraction_ = false;
     CString plain_;
 };
@@ -110,7 +114,12 @@ bool EndsWithGroupBrace(const CString& value)
 
 CString WithoutMtextCode(const CString& value)
 {
-    return CodeFilter(value.View()).Run();
+    return CodeFilter(value.View(), true).Run();
+}
+
+CString WithoutUnicodeEscapes(const CString& value)
+{
+    return CodeFilter(value.View(), false).Run();
 }
 
 CString WithoutCaretForms(const CString& value)

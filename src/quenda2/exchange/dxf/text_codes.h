@@ -2,10 +2,14 @@
 
 #include "platform/base/string.h"
 
-/// The plain text of a TEXT or MTEXT value. Braces and formatting codes go, "\U+" and four
+/// The plain text of an MTEXT value. Braces and formatting codes go, "\U+" and four
 /// hexadecimal digits become that character, "\P" becomes CR LF, and a stacked fraction stays as it
 /// is spelled. What only looks like the start of a code, as in a path, is text.
 CString WithoutMtextCode(const CString& value);
+
+/// A TEXT value as it stands, but for "\U+" and four hexadecimal digits, which is the character
+/// that a file of a code page without it spells so.
+CString WithoutUnicodeEscapes(const CString& value);
 
 /// A DXF value cannot hold a line break or a tab, and spells them "^M", "^J" and "^I", and a caret
 /// "^ ". This gives them back.

@@ -45,6 +45,7 @@ struct Justification {
     /// Then the second point is where the text ends.
     bool RunsBetweenPoints() const { return horizontal == kAligned || horizontal == kFit; }
 
+    /// The point of the file that the text is aligned to.
     CDPoint Anchor(const CDPoint& first) const
     {
         if (RunsBetweenPoints() || (horizontal == kLeft && vertical == kBaseline))
@@ -63,7 +64,7 @@ struct Justification {
     {
         if (vertical == kBaseline && horizontal == kMiddleOfText && secondY)
             return kAlignMiddle;
-        constexpr UINT kBits[] = {kAlignBottom, kAlignBottom, kAlignMiddle, kAlignTop};
+        constexpr UINT kBits[] = {kAlignBaseline, kAlignBottom, kAlignMiddle, kAlignTop};
         return kBits[vertical];
     }
 };
@@ -73,8 +74,14 @@ bool TakeCommon(CText& text, const dxf::GroupReader& group, dxf::EntityAttribute
 {
     if (group.Code() != kHeight)
         return attributes.Take(group) || group.TakePoint(dxf::kFirstPoint, text.Org);
-    text.CharHeight = group.Length();
+    text.CharHeight = group.Length() / dxf::kCapitalHeight;
     return true;
+}
+
+/// From the point that the file aligns the text to, to the one that the library does.
+void AlignTo(CText& text, const CDPoint& anchor)
+{
+    text.Org = anchor - dxf::AnchorShift(text.Position, text.Angle, text.CharHeight);
 }
 
 void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attributes)
@@ -87,15 +94,15 @@ void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attri
         if (group.Code() == dxf::kText)
             text.String = group.Text();
         else if (group.Code() == kWidthFactor)
-            widthPerHeight = group.Number() / dxf::kFullWidthFactor;
+            widthPerHeight = group.Number();
         else if (group.Code() == kRotation)
             text.Angle = NormalizeAngle(group.Angle());
         else
             justification.Take(group);
     }
     text.CharWidth = widthPerHeight * text.CharHeight;
-    text.Org = justification.Anchor(text.Org);
     text.Position = justification.HorizontalBits() | justification.VerticalBits();
+    AlignTo(text, justification.Anchor(text.Org));
 }
 
 /// The attachment points 1 to 9 run row by row from the top left.
@@ -119,6 +126,7 @@ void ReadMtext(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attr
             Attach(text, group.Int());
     }
     text.CharWidth = text.CharHeight;
+    AlignTo(text, text.Org);
 }
 
 }  // namespace
@@ -134,7 +142,9 @@ int CText::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
         ReadText(*this, group, attributes);
     attributes.ApplyLineType();
 
-    String = WithoutMtextCode(WithoutCaretForms(String));
+    // Only an MTEXT has formatting codes: a TEXT means its backslashes and braces.
+    String = WithoutCaretForms(String);
+    String = isMtext ? WithoutMtextCode(String) : WithoutUnicodeEscapes(String);
     SetMultilineFlag();
     RecalcRect();
     if (GetString().TrimLeft().IsEmpty())

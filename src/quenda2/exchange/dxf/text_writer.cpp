@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/code_page.h"
 #include "platform/base/numbers.h"
@@ -41,9 +42,7 @@ CString SpacedOut(const CString& text, int blanksPerGap)
 double WidthFactor(const CText& text)
 {
     const double proportion = text.CharWidth / text.CharHeight;
-    const bool fullWidth = sjis::IsLeadByte(text.String[0]);
-    return (std::isnormal(proportion) ? proportion : 1) *
-           (fullWidth ? dxf::kFullWidthFactor : dxf::kHalfWidthFactor);
+    return std::isnormal(proportion) ? proportion : 1;
 }
 
 OdDb::TextHorzMode HorizontalMode(UINT position)
@@ -72,10 +71,10 @@ OdDbTextStyleTablePtr TextStylesOf(const OdDbDatabase& database)
 /// `text` has its outline up to date.
 void WriteEntity(const CText& text, const dxf::EntityWriter& writer, const OdDbDatabase& database)
 {
-    const CDPoint& top = *text.Rect.GetPt(3);
-    const CDPoint& bottom = *text.Rect.GetPt(4);
+    const CDPoint& startOfLastLine = *text.Rect.GetPt(4);
     const auto entity = writer.Append<OdDbText>();
-    entity->setPosition(writer.Point<OdGePoint3d>(bottom + (top - bottom) * dxf::kBaselineRise));
+    entity->setPosition(writer.Point<OdGePoint3d>(
+        startOfLastLine + dxf::AnchorShift(kAlignBaseline, text.Angle, text.CharHeight)));
     entity->setHeight(writer.Length(text.CharHeight) * dxf::kCapitalHeight);
     entity->setWidthFactor(WidthFactor(text));
     entity->setTextString(SpacedOut(text.WithoutSymbolCode(), BlanksPerGap(text)));
@@ -84,7 +83,8 @@ void WriteEntity(const CText& text, const dxf::EntityWriter& writer, const OdDbD
     entity->setOblique(0);
     entity->setHorizontalMode(HorizontalMode(text.Position));
     entity->setVerticalMode(VerticalMode(text.Position));
-    entity->setAlignmentPoint(writer.Point<OdGePoint3d>(text.Org));
+    entity->setAlignmentPoint(writer.Point<OdGePoint3d>(
+        text.Org + dxf::AnchorShift(text.Position, text.Angle, text.CharHeight)));
 }
 
 OdDbObjectId FindOrAddStyle(const OdDbDatabase& database, const CString& name, bool isShapeFile)
