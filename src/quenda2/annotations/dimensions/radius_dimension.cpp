@@ -86,8 +86,8 @@ double CSizeRadius::GetScaleShadow(const CStroke* measured, const CStroke* along
 {
     const auto* segment = dynamic_cast<const CVect*>(measured);
     const auto* line = dynamic_cast<const CVect*>(along);
-    // A dimension line that is a point has no direction, and its ends stand abreast of both
-    // measured points: they lie across it, and nothing is measured along it.
+    // A dimension line of no length is where the feet of both measured points meet, and has no
+    // direction to measure along: nothing lies along it.
     if (!segment || !line || line->StartPoint == line->EndPoint)
         return 0;
     const CDPoint& from = segment->StartPoint;

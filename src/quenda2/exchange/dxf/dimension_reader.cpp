@@ -148,7 +148,8 @@ std::unique_ptr<CSizeObj> MakeAngular(const DimensionGroups& groups, const Secto
 {
     constexpr double kSameAngle = 1e-4;
     const auto isMeasured = [&](const Sector& sector) {
-        return groups.measurement && std::abs(sector.Range().Sweep() - *groups.measurement) < kSameAngle;
+        return groups.measurement &&
+               std::abs(sector.Range().Sweep() - *groups.measurement) < kSameAngle;
     };
     const Sector& sector = isMeasured(inOrder) && !isMeasured(roundArc) ? inOrder : roundArc;
 

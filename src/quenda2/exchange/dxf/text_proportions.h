@@ -9,8 +9,8 @@ namespace dxf {
 // A text is drawn in a gothic face, each character in a cell as high as its `CharHeight`. A DXF
 // height is that of the capitals above the base line, and a DXF width factor of 1 gives the
 // characters the width that the face gives them, so that a full-width character is as wide as its
-// cell is high. In those faces the base line lies 0.13 of the cell up and the capitals reach 0.75 of
-// it above that: so a text is as high and as wide in other programs as it is here.
+// cell is high. In those faces the base line lies 0.13 of the cell up and the capitals reach 0.75
+// of it above that: so a text is as high and as wide in other programs as it is here.
 
 /// The height of the capitals, in parts of the cell.
 constexpr double kCapitalHeight = 0.75;
