@@ -211,6 +211,8 @@ TEST_F(DxfTexts, ReadsBackWhatItWrote)
     EXPECT_EQ(back.Position, text.Position);
     EXPECT_THAT(back.Org, IsAt(100, 50));
     EXPECT_NEAR(back.Angle, 1, 1e-8);
+    EXPECT_NEAR(back.CharHeight, 4, 1e-8);
+    EXPECT_NEAR(back.CharWidth, 4, 1e-8);
 }
 
 TEST_F(DxfTexts, GoBackOutWithTheSizeTurnAndPlaceTheyCameInWith)
@@ -252,8 +254,8 @@ for i, align in enumerate(a for a in Alignment if a not in (Alignment.ALIGNED, A
 
 TEST_F(DxfTexts, AreDrawnAsHighAndAsWideAsEzdxfDrawsThem)
 {
-    // One DXF unit is 100 pixels. What ezdxf draws in the same face, with the base line of the
-    // first text at the origin.
+    // At 10 pixels to the millimetre one DXF unit is 100 pixels. ezdxf gives the ink of each text
+    // in the same face, in pixels from its insertion point, with y down.
     std::istringstream judged(RunEzdxf(kExample, R"(
 from ezdxf.addons.drawing.mpl_text_renderer import MplTextRenderer
 from matplotlib.font_manager import FontProperties
@@ -271,7 +273,7 @@ for text, height, width in (('HX日本', 0.7, 1), ('HX日本', 0.7, 0.5), ('漢�
         CRect expected;
         judged >> expected.left >> expected.top >> expected.right >> expected.bottom;
         CText text;
-        Read(text, "TEXT", "10|1|20|1|" + CString(entity));
+        Read(text, "TEXT", "10|1|20|1|" + entity);
         Canvas canvas(1000, 1000);
         text.Draw(&canvas, host.View(), kDrawNormal, &kOrigin, 1);
         CRect ink = canvas.InkBox();
