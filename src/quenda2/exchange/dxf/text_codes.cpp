@@ -48,13 +48,24 @@ private:
             case '\\': return Keep(kCodeSize);
             case '{':
             case '}': return Replace(kCodeSize, rest_.substr(1, 1));
-            case 'P': return Replace(kCodeSize, "\r\n");
+            case 'P':
+            case 'N':
+            case 'X': return Replace(kCodeSize, "\r\n");
+            case '~': return Replace(kCodeSize, " ");
+            // Underline, overline and strike-through, on and off.
+            case 'L':
+            case 'l':
+            case 'O':
+            case 'o':
+            case 'K':
+            case 'k': return Replace(kCodeSize, "");
             case 'U': return TakeUnicode();
             case 'S':
                 inFraction_ = SemicolonFollows();
                 return inFraction_ && Replace(kCodeSize, "");
             case 'F':
-            case 'f': return SemicolonFollows() && Replace(rest_.find(';') + 1, "");
+            case 'f':
+            case 'p': return SemicolonFollows() && Replace(rest_.find(';') + 1, "");
             case 'A':
             case 'C':
             case 'c':

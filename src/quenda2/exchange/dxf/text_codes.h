@@ -3,8 +3,9 @@
 #include "platform/base/string.h"
 
 /// The plain text of an MTEXT value. Braces and formatting codes go, "\U+" and four
-/// hexadecimal digits become that character, "\P" becomes CR LF, and a stacked fraction stays as it
-/// is spelled. What only looks like the start of a code, as in a path, is text.
+/// hexadecimal digits become that character, "\P" (and the column and dimension-line breaks "\N"
+/// and "\X") becomes CR LF, the fixed blank "\~" a blank, and a stacked fraction stays as it is
+/// spelled. What only looks like the start of a code, as in a path, is text.
 CString WithoutMtextCode(const CString& value);
 
 /// A TEXT value as it stands, but for "\U+" and four hexadecimal digits, which is the character
