@@ -45,6 +45,14 @@ struct Justification {
     /// Then the second point is where the text ends.
     bool RunsBetweenPoints() const { return horizontal == kAligned || horizontal == kFit; }
 
+    /// The second point, where the file gives it.
+    std::optional<CDPoint> Second() const
+    {
+        if (!secondX || !secondY)
+            return std::nullopt;
+        return CDPoint(*secondX, *secondY);
+    }
+
     /// The point of the file that the text is aligned to.
     CDPoint Anchor(const CDPoint& first) const
     {
@@ -101,6 +109,10 @@ void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attri
             justification.Take(group);
     }
     text.CharWidth = widthPerHeight * text.CharHeight;
+    // A text that runs between its points runs from the first to the second, whatever its rotation.
+    const auto second = justification.Second();
+    if (justification.RunsBetweenPoints() && second && *second != text.Org)
+        text.Angle = NormalizeAngle(MyAtan(&text.Org, &*second));
     text.Position = justification.HorizontalBits() | justification.VerticalBits();
     AlignTo(text, justification.Anchor(text.Org));
 }

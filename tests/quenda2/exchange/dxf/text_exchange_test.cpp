@@ -131,8 +131,8 @@ TEST_F(DxfTexts, AnchorsATextAtThePointOfItsAlignment)
         {"11|3|21|4|73|1", second, kAlignLeft | kAlignBottom, 0},
         {"73|2|73|9|11|3|21|4", second, kAlignLeft | kAlignMiddle, 0.05},
         {"72|4|11|3|21|4", second, kAlignCentre | kAlignMiddle, 0.05},
-        {"72|3|11|3|21|4", first, kAlignLeft | kAlignBaseline, 1.3},
-        {"72|5|11|3|21|4", first, kAlignLeft | kAlignBaseline, 1.3},
+        {"72|3|11|3|21|2", first, kAlignLeft | kAlignBaseline, 1.3},
+        {"72|5|11|3|21|2", first, kAlignLeft | kAlignBaseline, 1.3},
         {"72|2", first, kAlignRight | kAlignBaseline, 1.3},
     };
     for (const auto& c : cases) {
@@ -140,6 +140,24 @@ TEST_F(DxfTexts, AnchorsATextAtThePointOfItsAlignment)
         Read(text, "TEXT", CString(c.groups) + "|10|1|20|2|1|A");
         EXPECT_THAT(text.Org, IsAt(c.point.x, c.point.y - c.rise)) << c.groups;
         EXPECT_EQ(text.Position, c.position) << c.groups;
+    }
+}
+
+TEST_F(DxfTexts, RunsAnAlignedOrFittedTextTowardsItsSecondPoint)
+{
+    // From (10, 20) to (30, 40) is 45 degrees, whatever group 50 says; without a second point, or
+    // with it on the first, group 50 stands.
+    const std::pair<const char*, double> cases[] = {
+        {"72|3|50|0|11|3|21|4", kPi / 4},
+        {"72|5|11|3|21|4|50|10", kPi / 4},
+        {"72|5|11|1|21|2|50|10", kPi / 18},
+        {"72|3|50|10", kPi / 18},
+        {"72|0|50|10|11|3|21|4", kPi / 18},
+    };
+    for (const auto& [groups, angle] : cases) {
+        CText text;
+        Read(text, "TEXT", CString(groups) + "|10|1|20|2|1|A");
+        EXPECT_NEAR(text.Angle, angle, 1e-9) << groups;
     }
 }
 
