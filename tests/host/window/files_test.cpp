@@ -1,8 +1,7 @@
-#include "support/main_frame_test.h"
-
 #include "host/files/file_error.h"
 #include "platform/system/desktop.h"
 #include "platform/windows/private/native_window.h"
+#include "support/main_frame_test.h"
 
 namespace {
 
@@ -227,8 +226,7 @@ TEST_F(WindowsThatGo, ACancelledImportLeavesTheOpenDrawingMaximisedUnderItsName)
     options.zone = 9;
     const Canceller canceller(*frame);
 
-    EXPECT_THROW(frame->Open(std::vector<std::filesystem::path>{PathOf(name)}, options),
-                 FileError);
+    EXPECT_THROW(frame->Open(std::vector<std::filesystem::path>{PathOf(name)}, options), FileError);
     ExpectPlanShownMaximised();
 }
 

@@ -208,24 +208,27 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
     EXPECT_EQ(ExportName(255), "LAYER256");
 }
 
-TEST(GmlImportWithoutProjData, RefusesBeforeAnythingChanges)
+TEST(GmlImportWithoutProjData, PlacesThePointsAsWithIt)
 {
-    // PROJ looks for its data once in a process, so a fresh one must do the loading.
+    // The zones are defined in full, so PROJ needs none of its files for them. It looks for them
+    // once in a process, so a fresh one must do the loading.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TemporaryFolder folder;
     const auto loadWithoutData = [&] {
         for (const char* variable : {"PROJ_DATA", "PROJ_LIB"})
             setenv(variable, folder.Native().c_str(), 1);
         TestHost host;
-        CStringArray paths;
-        paths.Add(folder.Write(kFirstName, GmlDataset(GmlContour(kHereAndThere, "10"))));
         OwnedList list;
-        CDPoint origin(1, 2);
-        const bool refused = list->LoadGML_Multi(&paths, kZone9, &origin, 2500) == 0 &&
-                             list->LoadGML(paths[0], kZone9, &origin, 2500) == -1 &&
-                             list->IsEmpty() && origin.x == 1 && origin.y == 2 &&
-                             host.Layers().GetLayer(0)->GetExportName() == "LAYER1";
-        std::_Exit(refused ? EXIT_SUCCESS : EXIT_FAILURE);
+        const bool loaded =
+            list->LoadGML(folder.Write(kFirstName, GmlDataset(GmlContour(kHereAndThere, "10"))),
+                          kZone9, &kHereMetres, 1000) == 1 &&
+            list->GetCount() == 1;
+        const CLine* contour = loaded ? dynamic_cast<const CLine*>(list->GetHead()) : nullptr;
+        const bool placed =
+            contour && contour->GetSize() == 2 &&
+            testing::Value(*contour->GetPt(1), IsWithin(0.05, kThereMetres.x - kHereMetres.x,
+                                                        kThereMetres.y - kHereMetres.y));
+        std::_Exit(placed ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     EXPECT_EXIT(loadWithoutData(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
