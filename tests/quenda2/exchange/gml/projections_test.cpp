@@ -152,7 +152,7 @@ TEST(GridSquare, GivesTheSouthWestCorner)
     }
 }
 
-TEST(GmlPositionList, IsSplitAtAnyWhiteSpace)
+TEST(GmlPositionList, IsSplitAtAnyWhiteSpaceIntoWholeNumbers)
 {
     const std::pair<const char*, std::vector<double>> cases[] = {
         {"\n35 139\n36 140\n", {35, 139, 36, 140}},
@@ -162,6 +162,10 @@ TEST(GmlPositionList, IsSplitAtAnyWhiteSpace)
         {"35 139\n34\n36 140", {35, 139, 36, 140}},
         {"34 138 5\n35 139\n34 138 5", {35, 139}},
         {"north east\n35 139", {35, 139}},
+        {"35,7 139,8", {}},
+        {"35,7 139,8\n36 140", {36, 140}},
+        {"35.7x 139.8\n35.7 139.8e\n35.7 1e999\n35.7 nan\n36 140", {36, 140}},
+        {"+35.5 139\n+-35 139", {35.5, 139}},
         {" ", {}},
     };
     for (const auto& [text, expected] : cases) {
