@@ -88,6 +88,18 @@ TEST_F(GmlImport, PutsContoursOnPaperAtTheScale)
     EXPECT_EQ(contour.GetScale(), 25000);
 }
 
+TEST_F(GmlImport, TakesAScaleJustBelowOneToOneForOneToOne)
+{
+    constexpr double kScale = 0.99;
+    constexpr double kMillimetresPerMetre = 1000 / kScale;
+    ASSERT_EQ(Load(GmlContour(kHereAndThere, "20.0"), kScale), 1);
+    EXPECT_THAT(Properties(kPropScale), ElementsAre(1));
+    EXPECT_THAT(*Object<CLine>(0).GetPt(1),
+                IsWithin(0.05 * kMillimetresPerMetre,
+                         (kThereMetres.x - kHereMetres.x) * kMillimetresPerMetre,
+                         (kThereMetres.y - kHereMetres.y) * kMillimetresPerMetre));
+}
+
 TEST_F(GmlImport, DrawsEveryFifthContourWithTheIndexLineType)
 {
     CContourSettings settings;
@@ -133,7 +145,8 @@ TEST_F(GmlImport, GivesAHeightOnlyToItsOwnGeometry)
     const std::string withoutHeight = std::string("<ElevPt><pos>") + kHere + "</pos></ElevPt>";
     ASSERT_EQ(Load("<alti>1</alti>" + GmlContour(kHereAndThere, "2") + GmlContour("", "3") +
                    GmlContour("no numbers", "4") + GmlSpotHeight(kHere, "5") + "<alti>6</alti>" +
-                   withoutHeight + GmlSpotHeight("35.7", "7") + withoutHeight +
+                   withoutHeight + GmlSpotHeight("35.7", "7") + GmlSpotHeight("35,7 139,8", "7") +
+                   GmlContour("35,7 139,8\n35,71 139,81", "7") + withoutHeight +
                    "<ElevPt><alti>8</alti></ElevPt>" + GmlSpotHeight("35.7 139.8 9", "9")),
               1);
     ASSERT_EQ(list->GetCount(), 3);
@@ -193,6 +206,8 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
                                             {INT32_MAX, 2500},
                                             {kZone9, 0},
                                             {kZone9, -1},
+                                            {kZone9, 1e-300},
+                                            {kZone9, 0.98},
                                             {kZone9, Limits::quiet_NaN()},
                                             {kZone9, Limits::infinity()}};
     for (const auto& [zone, scale] : cases) {
