@@ -20,6 +20,8 @@ until_true() {
         sleep 0.05
     done
 }
+is_titled() { xdotool search --onlyvisible --name "^Quenda2.*$1"; }
+has_ended() { ! kill -0 "$awaited" 2>/dev/null; }
 
 Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>display &
 awaited=$!
@@ -29,7 +31,6 @@ export DISPLAY
 )sh";
 
 constexpr char kEditingUser[] = R"sh(
-is_titled() { xdotool search --onlyvisible --name "^Quenda2.*$1"; }
 is_saved() { is_titled '\[plan.qnd]'; }
 is_changed() { is_titled '\[plan.qnd \*]'; }
 is_open() { xdotool search --onlyvisible --name '^(開く|Open)$'; }
@@ -70,7 +71,6 @@ wait "$awaited"
 
 constexpr char kCancellingUser[] = R"sh(
 is_in_progress() { xdotool search --onlyvisible --name '^KORVEL$'; }
-has_ended() { ! kill -0 "$awaited" 2>/dev/null; }
 
 # No window lies under the pointer, so none has the keys unless it takes them.
 xdotool mousemove 1279 899
@@ -90,7 +90,45 @@ wait "$awaited" || status=$?
 test "$status" = 1
 )sh";
 
-using RealWindow = ConversionTest;
+constexpr char kQuittingUser[] = R"sh(
+xdotool mousemove 1279 899
+"$1" view --zone 9 FG-GML-533946-Cntr-20250701-0001.xml &
+awaited=$!
+until_true is_titled FG-GML
+# The progress dialog has the keys while the map is read, and the window takes them back after.
+for attempt in $(seq 100); do
+    has_ended || { xdotool key ctrl+q; sleep 0.1; }
+done
+has_ended
+wait "$awaited"
+)sh";
+
+class RealWindow : public ConversionTest {
+protected:
+    /// Runs the script of `user` after the start of the display.
+    void RunUser(const char* user)
+    {
+        folder.Write("user.sh", std::string(kDisplay) + user);
+        const std::string command = "cd '" + folder.Native().string() +
+                                    "' && timeout 240 bash user.sh '" + kHostProgram +
+                                    "' >log 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log");
+    }
+
+    /// A map of `contours` contours of a hundred positions each.
+    void WriteMap(int contours)
+    {
+        std::string positions;
+        for (int i = 0; i < 100; ++i)
+            positions += CString::Formatted("35.%04d 139.%06d\n", 6700 + i, 750000 + i).GetString();
+        std::string features;
+        for (int i = 0; i < contours; ++i)
+            features += GmlContour(positions, "10");
+        folder.Write(kMapName, GmlDataset(features));
+    }
+
+    static constexpr char kMapName[] = "FG-GML-533946-Cntr-20250701-0001.xml";
+};
 
 TEST_F(RealWindow, SelectsDeletesUndoesAndSaves)
 {
@@ -100,11 +138,7 @@ TEST_F(RealWindow, SelectsDeletesUndoesAndSaves)
                  "0|EOF|");
     ASSERT_EQ(Convert("plan.dxf", "plan.qnd"), 0);
     const std::string original = folder.Read("plan.qnd");
-    folder.Write("user.sh", std::string(kDisplay) + kEditingUser);
-
-    const std::string command = "cd '" + folder.Native().string() +
-                                "' && timeout 240 bash user.sh '" + kHostProgram + "' >log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log");
+    RunUser(kEditingUser);
 
     ASSERT_EQ(Convert("deleted.qnd", "deleted.dxf"), 0);
     EXPECT_THAT(out, testing::HasSubstr(": 2 polyline\n"));
@@ -114,20 +148,15 @@ TEST_F(RealWindow, SelectsDeletesUndoesAndSaves)
 TEST_F(RealWindow, EscapeCancelsAnImportAtOnce)
 {
     // A million positions take seconds to convert.
-    std::string positions;
-    for (int i = 0; i < 100; ++i)
-        positions += CString::Formatted("35.%04d 139.%06d\n", 6700 + i, 750000 + i).GetString();
-    std::string contours;
-    for (int i = 0; i < 10'000; ++i)
-        contours += GmlContour(positions, "10");
-    folder.Write("FG-GML-533946-Cntr-20250701-0001.xml", GmlDataset(contours));
-    folder.Write("user.sh", std::string(kDisplay) + kCancellingUser);
+    WriteMap(10'000);
+    RunUser(kCancellingUser);
+    EXPECT_EQ(folder.Read("errors"), "quenda-host: " + std::string(kMapName) + ": cancelled\n");
+}
 
-    const std::string command = "cd '" + folder.Native().string() +
-                                "' && timeout 240 bash user.sh '" + kHostProgram + "' >log 2>&1";
-    ASSERT_EQ(std::system(command.c_str()), 0) << folder.Read("log");
-    EXPECT_EQ(folder.Read("errors"),
-              "quenda-host: FG-GML-533946-Cntr-20250701-0001.xml: cancelled\n");
+TEST_F(RealWindow, TakesTheKeysBackAfterAnImport)
+{
+    WriteMap(1'000);
+    RunUser(kQuittingUser);
 }
 
 TEST_F(RealWindow, IsRefusedInOneLineWhenTheDisplayIsOutOfReach)
