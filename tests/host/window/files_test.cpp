@@ -195,16 +195,19 @@ protected:
     {
         if (message != WM_USER)
             return CWnd::WindowProc(message, wParam, lParam);
+        // Messages are dispatched before the dialog opens too.
+        constexpr int kMaxAttempts = 10'000;
         const CWnd* dialog = FromHandle(GetLastActivePopup(frame_.m_hWnd));
-        if (dialog == &frame_)
-            PostMessage(WM_USER);
-        else
+        if (dialog != &frame_)
             user::Click(dialog->GetDlgItem(IDCANCEL));
+        else if (++attempts_ < kMaxAttempts)
+            PostMessage(WM_USER);
         return 0;
     }
 
 private:
     const CWnd& frame_;
+    int attempts_ = 0;
 };
 
 class WindowsThatGo : public MainFrameTest {
