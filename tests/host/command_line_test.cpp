@@ -160,16 +160,12 @@ TEST_F(HostCommand, ReplacesNeitherAPipeNorALinkThatLeadsToNoFileYet)
     EXPECT_EQ(folder.Read("piped"), folder.Read("new.qnd"));
 }
 
-TEST_F(HostCommand, FailsInOneLineWhateverTheNameOrProjHasToSay)
+TEST_F(HostCommand, FailsInOneLineWhateverTheName)
 {
     EXPECT_EQ(Convert("two\nlines.dxf", "out.qnd"), 1);
     ExpectFailureAbout("two?lines.dxf", "No such file");
     EXPECT_EQ(Convert("missing.xml", "out.qnd", {"--zone", "9"}), 1);
     ExpectFailureAbout("missing.xml", "No such file");
-
-    folder.Write("FG-GML-5339-a.xml", "<Dataset/>");
-    EXPECT_EQ(Shell("PROJ_DATA=. \"$HOST\" convert --zone 9 FG-GML-5339-a.xml out.qnd 2> said"), 1);
-    EXPECT_THAT(folder.Read("said"), testing::MatchesRegex("quenda-host: [^\n]*PROJ[^\n]*\n"));
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include "platform/projection/projection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <proj.h>
 
@@ -65,6 +69,34 @@ bool IsGeographic(const Context& context, const PJ* system)
     return type == PJ_TYPE_GEOGRAPHIC_2D_CRS || type == PJ_TYPE_GEOGRAPHIC_3D_CRS;
 }
 
+/// Whether `word` of a definition gives the parameter `name`, as in "+proj=tmerc".
+bool Gives(std::string_view word, std::string_view name)
+{
+    if (word.starts_with('+'))
+        word.remove_prefix(1);
+    return word.starts_with(name) && word.substr(name.size()).starts_with('=');
+}
+
+/// The classic rule was that a definition's own parameters win over those of an init file. Today's
+/// PROJ lets the file win, and refuses the definition when the file lacks its entry. So a
+/// definition that names its projection itself leaves its "+init=" entries out, and no file can
+/// move or refuse it.
+std::string OwnParameters(const char* definition)
+{
+    std::vector<std::string> words;
+    std::istringstream text(definition ? definition : "");
+    for (std::string word; text >> word;)
+        words.push_back(word);
+    const bool namesProjection =
+        std::ranges::any_of(words, [](const std::string& word) { return Gives(word, "proj"); });
+    std::string result;
+    for (const std::string& word : words) {
+        if (!namesProjection || !Gives(word, "init"))
+            result += word + ' ';
+    }
+    return result;
+}
+
 }  // namespace
 
 struct Projection {
@@ -91,7 +123,7 @@ struct Projection {
 projPJ pj_init_plus(const char* definition)
 {
     auto projection = std::make_unique<Projection>();
-    projection->definition = std::string(definition ? definition : "") + " +type=crs";
+    projection->definition = OwnParameters(definition) + "+type=crs";
     projection->system.reset(
         proj_create(projection->context->get(), projection->definition.c_str()));
     if (!projection->system)

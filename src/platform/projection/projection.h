@@ -9,7 +9,8 @@ struct Projection;
 using projPJ = Projection*;
 
 /// The coordinate system of a definition such as "+proj=tmerc ...", to be released with `pj_free`.
-/// Null when PROJ refuses it.
+/// Null when PROJ refuses it. Its own parameters win over those of an init file: one that names its
+/// projection reads no init file at all.
 PLATFORM_API projPJ pj_init_plus(const char* definition);
 
 /// Accepts null.

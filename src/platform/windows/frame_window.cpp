@@ -180,6 +180,18 @@ BOOL CMDIChildWnd::Create(const CString& title, CMDIFrameWnd* frame)
     return TRUE;
 }
 
+BOOL CMDIChildWnd::DestroyWindow()
+{
+    // The area would restore the others, and the frame's title would lose the drawing's name.
+    const auto* child = WidgetOf<QMdiSubWindow>(this);
+    const bool wasMaximised = child && child->isMaximized();
+    CWnd* client = GetParent();
+    CWnd::DestroyWindow();
+    if (CWnd* next = wasMaximised && client ? client->GetWindow(GW_CHILD) : nullptr)
+        next->ShowWindow(SW_SHOWMAXIMIZED);
+    return TRUE;
+}
+
 void CMDIChildWnd::MDIActivate()
 {
     if (auto* area = WidgetOf<QMdiArea>(GetParent()))

@@ -41,5 +41,7 @@ public:
 
     /// Joins `frame` as its topmost child. It gets a native window, maximised, if `frame` has one.
     BOOL Create(const CString& title, CMDIFrameWnd* frame);
+    /// One that goes while maximised leaves the next child frame maximised.
+    BOOL DestroyWindow() override;
     void MDIActivate();
 };

@@ -50,7 +50,9 @@ public:
         if (!context_)
             return false;
         context_->_private = this;
-        xmlCtxtUseOptions(context_.get(), XML_PARSE_NOENT | XML_PARSE_NONET);
+        // The allowance bounds what entities expand to. Without the "huge" option libxml2 would
+        // also guess at that itself, and take entities nested within entities for a loop.
+        xmlCtxtUseOptions(context_.get(), XML_PARSE_NOENT | XML_PARSE_NONET | XML_PARSE_HUGE);
         return true;
     }
 

@@ -42,16 +42,24 @@ int CProgressDlg::Create(CWnd* parent)
         owner->EnableWindow(FALSE);
         disabledOwner_ = owner->m_hWnd;
     }
-    if (CDialog::Create(kProgressDialog, owner))
-        return 1;
-    EnableOwnerAgain();
-    return 0;
+    if (!CDialog::Create(kProgressDialog, owner)) {
+        EnableOwnerAgain();
+        return 0;
+    }
+    // The disabled owner would keep the keys, and Escape would not cancel.
+    SetActiveWindow();
+    return 1;
 }
 
 BOOL CProgressDlg::DestroyWindow()
 {
+    CWnd* owner = IsCreated() ? GetParent() : nullptr;
     EnableOwnerAgain();
-    return CDialog::DestroyWindow();
+    const BOOL destroyed = CDialog::DestroyWindow();
+    // Without a desktop to see to it, the keys would go nowhere.
+    if (owner && owner->IsWindowVisible())
+        owner->SetActiveWindow();
+    return destroyed;
 }
 
 void CProgressDlg::EnableOwnerAgain()

@@ -1,3 +1,6 @@
+#include "host/files/file_error.h"
+#include "platform/system/desktop.h"
+#include "platform/windows/private/native_window.h"
 #include "support/main_frame_test.h"
 
 namespace {
@@ -180,6 +183,61 @@ TEST_F(WindowFiles, TheCommandRefusesWhatItCannotShow)
     EXPECT_EQ(RunHost({"view", "a.xml"}), kExitWrongUsage);
     EXPECT_EQ(RunHost({"view", PathOf("plan.qnd")}), kExitFailure);
     EXPECT_EQ(errors, "quenda-host: view needs a display\n");
+}
+
+/// Clicks the cancel button of the progress dialog as soon as one is up.
+class Canceller : public CWnd {
+public:
+    explicit Canceller(const CWnd& frame) : frame_(frame) { PostMessage(WM_USER); }
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message != WM_USER)
+            return CWnd::WindowProc(message, wParam, lParam);
+        // Messages are dispatched before the dialog opens too.
+        constexpr int kMaxAttempts = 10'000;
+        const CWnd* dialog = FromHandle(GetLastActivePopup(frame_.m_hWnd));
+        if (dialog != &frame_)
+            user::Click(dialog->GetDlgItem(IDCANCEL));
+        else if (++attempts_ < kMaxAttempts)
+            PostMessage(WM_USER);
+        return 0;
+    }
+
+private:
+    const CWnd& frame_;
+    int attempts_ = 0;
+};
+
+class WindowsThatGo : public MainFrameTest {
+protected:
+    void ExpectPlanShownMaximised() const
+    {
+        ASSERT_NE(frame->ActiveWindow(), nullptr);
+        EXPECT_EQ(Title(), "plan.qnd");
+        EXPECT_TRUE(WidgetOf(frame->ActiveWindow())->isMaximized());
+        EXPECT_EQ(sjis::ToUtf8(frame->GetWindowText().View()), "Quenda2 - [plan.qnd]");
+    }
+};
+
+TEST_F(WindowsThatGo, ACancelledImportLeavesTheOpenDrawingMaximisedUnderItsName)
+{
+    const std::string name = "FG-GML-533946-Cntr-20250701-0001.xml";
+    std::filesystem::copy(std::filesystem::path(kExample).replace_filename(name), PathOf(name));
+    ImportOptions options;
+    options.zone = 9;
+    const Canceller canceller(*frame);
+
+    EXPECT_THROW(frame->Open(std::vector<std::filesystem::path>{PathOf(name)}, options), FileError);
+    ExpectPlanShownMaximised();
+}
+
+TEST_F(WindowsThatGo, ClosingADrawingLeavesTheOtherMaximisedUnderItsName)
+{
+    frame->Open(std::vector<std::filesystem::path>{PathOf("plan.dxf")}, {});
+    Press("Ctrl+W");
+    ExpectPlanShownMaximised();
 }
 
 }  // namespace

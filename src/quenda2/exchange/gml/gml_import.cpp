@@ -23,9 +23,16 @@ constexpr int kNodesPerPoll = 200;
 /// So that a scale a little below a whole number counts as that number.
 constexpr double kScaleAllowance = 0.01;
 
+/// The objects' scale property, which is a whole number.
+int ScaleProperty(double scale)
+{
+    return TruncateToInt(scale + kScaleAllowance);
+}
+
+/// A scale below 1:1 would put the drawing millions of kilometres across.
 bool IsScale(double scale)
 {
-    return std::isfinite(scale) && scale > 0;
+    return std::isfinite(scale) && ScaleProperty(scale) >= 1;
 }
 
 CString FileName(const CString& path)
@@ -163,6 +170,6 @@ int CMyObList::LoadGML(const CString& path, int zone, const CDPoint* origin, dou
         return kCancelled;
     }
     builder.Objects().MoveTo(*this);
-    ChangeProperty(kPropScale, TruncateToInt(scale + kScaleAllowance));
+    ChangeProperty(kPropScale, ScaleProperty(scale));
     return kLoaded;
 }

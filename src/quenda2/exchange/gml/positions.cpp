@@ -1,6 +1,7 @@
 #include "quenda2/exchange/gml/positions.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "platform/base/numbers.h"
@@ -24,7 +25,20 @@ std::string_view TakeField(std::string_view& text)
     return {first, last};
 }
 
-/// What is missing or no number reads as 0, and no plane zone lies near either zero line.
+/// A field that is wholly a finite number, such as "35.7" or "+1.5e1", and not "35,7" or "35.7x".
+std::optional<double> ReadNumber(std::string_view field)
+{
+    if (field.starts_with('+') && !field.starts_with("+-"))
+        field.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size() ||
+        !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+/// No plane zone lies near either zero line.
 bool IsPlausible(const Position& position)
 {
     return position.latitude != 0 && position.longitude != 0 && std::abs(position.latitude) <= 90;
@@ -35,9 +49,11 @@ std::vector<Position> ParsePairs(std::string_view text)
 {
     std::vector<Position> positions;
     for (std::string_view field = TakeField(text); !field.empty(); field = TakeField(text)) {
-        positions.push_back({ParseDouble(field), ParseDouble(TakeField(text))});
-        if (!IsPlausible(positions.back()))
+        const std::optional<double> latitude = ReadNumber(field);
+        const std::optional<double> longitude = ReadNumber(TakeField(text));
+        if (!latitude || !longitude || !IsPlausible({*latitude, *longitude}))
             return {};
+        positions.push_back({*latitude, *longitude});
     }
     return positions;
 }

@@ -1,8 +1,46 @@
 #include "quenda2/exchange/xml/xml_node.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
+
+enum class ValueKind { kFloating, kInteger };
+
+/// A width or a precision of more digits would let one value take megabytes.
+constexpr std::size_t kMaxFieldDigits = 3;
+
+/// Moves `i` past the digits there. False when there are too many.
+bool SkipDigits(std::string_view text, std::size_t& i)
+{
+    const std::size_t start = i;
+    i = std::min(text.find_first_not_of("0123456789", i), text.size());
+    return i - start <= kMaxFieldDigits;
+}
+
+/// Whether `printf` takes just one value of the kind from `format`: one conversion for it, with
+/// flags, width and precision, among literal text and "%%".
+bool FormatsOne(std::string_view format, ValueKind kind)
+{
+    const std::string_view conversions = kind == ValueKind::kFloating ? "fFeEgGaA" : "diouxX";
+    int count = 0;
+    for (std::size_t i = format.find('%'); i < format.size(); i = format.find('%', i + 1)) {
+        if (++i < format.size() && format[i] == '%')
+            continue;
+        i = std::min(format.find_first_not_of("-+ #0", i), format.size());
+        if (!SkipDigits(format, i))
+            return false;
+        if (i < format.size() && format[i] == '.' && !SkipDigits(format, ++i))
+            return false;
+        // "%lf" is a double too.
+        if (kind == ValueKind::kFloating && i < format.size() && format[i] == 'l')
+            ++i;
+        if (i == format.size() || conversions.find(format[i]) == std::string_view::npos)
+            return false;
+        ++count;
+    }
+    return count == 1;
+}
 
 CXmlNode* WithData(CXmlNode* found, CString* data)
 {
@@ -34,11 +72,16 @@ CXmlNode* CXmlNode::AddNodeData(const CString& tag, const CString& data)
 
 CXmlNode* CXmlNode::AddNodeData(const CString& tag, double value, const CString& format)
 {
+    // What `printf` reads ends at the first zero byte.
+    if (!FormatsOne(format.GetString(), ValueKind::kFloating))
+        return nullptr;
     return AddNodeData(tag, CString::Formatted(format, value));
 }
 
 CXmlNode* CXmlNode::AddNodeData(const CString& tag, int value, const CString& format)
 {
+    if (!FormatsOne(format.GetString(), ValueKind::kInteger))
+        return nullptr;
     return AddNodeData(tag, CString::Formatted(format, value));
 }
 

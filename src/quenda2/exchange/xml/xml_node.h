@@ -34,7 +34,10 @@ public:
     CXmlNode* AddChildNode(const CString& tag, int isParent, const CString& data);
     CXmlNode* AddNodeTag(const CString& tag);
     CXmlNode* AddNodeData(const CString& tag, const CString& data);
-    /// `format` is `printf`'s, for one value of that type.
+    /// `format` is `printf`'s, with literal text, "%%" and one conversion for a value of that type:
+    /// "%f", "%e", "%g" or "%a" (or their capitals, or "%lf") for a double, "%d", "%i", "%o",
+    /// "%u", "%x" or "%X" for an int, each with flags, and with a width and a precision of at most
+    /// three digits. Null, and no child added, for any other format.
     CXmlNode* AddNodeData(const CString& tag, double value, const CString& format);
     CXmlNode* AddNodeData(const CString& tag, int value, const CString& format);
 

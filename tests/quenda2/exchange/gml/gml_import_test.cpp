@@ -88,6 +88,18 @@ TEST_F(GmlImport, PutsContoursOnPaperAtTheScale)
     EXPECT_EQ(contour.GetScale(), 25000);
 }
 
+TEST_F(GmlImport, TakesAScaleJustBelowOneToOneForOneToOne)
+{
+    constexpr double kScale = 0.99;
+    constexpr double kMillimetresPerMetre = 1000 / kScale;
+    ASSERT_EQ(Load(GmlContour(kHereAndThere, "20.0"), kScale), 1);
+    EXPECT_THAT(Properties(kPropScale), ElementsAre(1));
+    EXPECT_THAT(*Object<CLine>(0).GetPt(1),
+                IsWithin(0.05 * kMillimetresPerMetre,
+                         (kThereMetres.x - kHereMetres.x) * kMillimetresPerMetre,
+                         (kThereMetres.y - kHereMetres.y) * kMillimetresPerMetre));
+}
+
 TEST_F(GmlImport, DrawsEveryFifthContourWithTheIndexLineType)
 {
     CContourSettings settings;
@@ -133,7 +145,8 @@ TEST_F(GmlImport, GivesAHeightOnlyToItsOwnGeometry)
     const std::string withoutHeight = std::string("<ElevPt><pos>") + kHere + "</pos></ElevPt>";
     ASSERT_EQ(Load("<alti>1</alti>" + GmlContour(kHereAndThere, "2") + GmlContour("", "3") +
                    GmlContour("no numbers", "4") + GmlSpotHeight(kHere, "5") + "<alti>6</alti>" +
-                   withoutHeight + GmlSpotHeight("35.7", "7") + withoutHeight +
+                   withoutHeight + GmlSpotHeight("35.7", "7") + GmlSpotHeight("35,7 139,8", "7") +
+                   GmlContour("35,7 139,8\n35,71 139,81", "7") + withoutHeight +
                    "<ElevPt><alti>8</alti></ElevPt>" + GmlSpotHeight("35.7 139.8 9", "9")),
               1);
     ASSERT_EQ(list->GetCount(), 3);
@@ -193,6 +206,8 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
                                             {INT32_MAX, 2500},
                                             {kZone9, 0},
                                             {kZone9, -1},
+                                            {kZone9, 1e-300},
+                                            {kZone9, 0.98},
                                             {kZone9, Limits::quiet_NaN()},
                                             {kZone9, Limits::infinity()}};
     for (const auto& [zone, scale] : cases) {
@@ -208,24 +223,27 @@ TEST_F(GmlImport, RefusesWrongArgumentsBeforeAnythingChanges)
     EXPECT_EQ(ExportName(255), "LAYER256");
 }
 
-TEST(GmlImportWithoutProjData, RefusesBeforeAnythingChanges)
+TEST(GmlImportWithoutProjData, PlacesThePointsAsWithIt)
 {
-    // PROJ looks for its data once in a process, so a fresh one must do the loading.
+    // The zones are defined in full, so PROJ needs none of its files for them. It looks for them
+    // once in a process, so a fresh one must do the loading.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const TemporaryFolder folder;
     const auto loadWithoutData = [&] {
         for (const char* variable : {"PROJ_DATA", "PROJ_LIB"})
             setenv(variable, folder.Native().c_str(), 1);
         TestHost host;
-        CStringArray paths;
-        paths.Add(folder.Write(kFirstName, GmlDataset(GmlContour(kHereAndThere, "10"))));
         OwnedList list;
-        CDPoint origin(1, 2);
-        const bool refused = list->LoadGML_Multi(&paths, kZone9, &origin, 2500) == 0 &&
-                             list->LoadGML(paths[0], kZone9, &origin, 2500) == -1 &&
-                             list->IsEmpty() && origin.x == 1 && origin.y == 2 &&
-                             host.Layers().GetLayer(0)->GetExportName() == "LAYER1";
-        std::_Exit(refused ? EXIT_SUCCESS : EXIT_FAILURE);
+        const bool loaded =
+            list->LoadGML(folder.Write(kFirstName, GmlDataset(GmlContour(kHereAndThere, "10"))),
+                          kZone9, &kHereMetres, 1000) == 1 &&
+            list->GetCount() == 1;
+        const CLine* contour = loaded ? dynamic_cast<const CLine*>(list->GetHead()) : nullptr;
+        const bool placed =
+            contour && contour->GetSize() == 2 &&
+            testing::Value(*contour->GetPt(1), IsWithin(0.05, kThereMetres.x - kHereMetres.x,
+                                                        kThereMetres.y - kHereMetres.y));
+        std::_Exit(placed ? EXIT_SUCCESS : EXIT_FAILURE);
     };
     EXPECT_EXIT(loadWithoutData(), testing::ExitedWithCode(EXIT_SUCCESS), "");
 }

@@ -43,6 +43,39 @@ TEST(PlaneZones, AgreeWithTheEpsgWithinFiveCentimetres)
     }
 }
 
+TEST(PlaneZones, TakeNothingFromAnEpsgFileThatTheFinderFinds)
+{
+    const std::pair<const char*, const char*> files[] = {
+        {"without the geographic system", "<2451> +x_0=1000 <>\n"},
+        {"with other systems",
+         "<4612> +proj=longlat +ellps=bessel <>\n"
+         "<2451> +proj=tmerc +lat_0=30 +lon_0=139 +k=0.5 +x_0=1000 +ellps=bessel <>\n"},
+    };
+    InitProjFinder();
+    for (const auto& [name, contents] : files) {
+        const TemporaryFolder folder;
+        static CString epsg;
+        epsg = folder.Write("epsg", contents);
+        pj_set_finder(
+            [](const char* file) { return CString(file) == "epsg" ? epsg.GetString() : ""; });
+        {
+            const CLatLonProj geographic;
+            CPlaneProj plane;
+            ASSERT_TRUE(plane.SetZone(9));
+            ASSERT_NE(geographic.GetHandle(), nullptr) << name;
+            ASSERT_NE(plane.GetHandle(), nullptr) << name;
+
+            // 35.7 N 139.8 E, which cs2cs puts at (-3016.496, -33283.026).
+            double x = 139.8 / 180 * M_PI;
+            double y = 35.7 / 180 * M_PI;
+            double z = 0;
+            EXPECT_EQ(ProjTransform(&geographic, &plane, &x, &y, &z), 0);
+            EXPECT_LT(std::hypot(x + 3016.496, y + 33283.026), 0.05) << name;
+        }
+        pj_set_finder(ProjFileFinder);
+    }
+}
+
 TEST(PlaneZones, AreDefinedToSixDecimals)
 {
     EXPECT_EQ(GetZoneProjString(9),
@@ -119,7 +152,7 @@ TEST(GridSquare, GivesTheSouthWestCorner)
     }
 }
 
-TEST(GmlPositionList, IsSplitAtAnyWhiteSpace)
+TEST(GmlPositionList, IsSplitAtAnyWhiteSpaceIntoWholeNumbers)
 {
     const std::pair<const char*, std::vector<double>> cases[] = {
         {"\n35 139\n36 140\n", {35, 139, 36, 140}},
@@ -129,6 +162,10 @@ TEST(GmlPositionList, IsSplitAtAnyWhiteSpace)
         {"35 139\n34\n36 140", {35, 139, 36, 140}},
         {"34 138 5\n35 139\n34 138 5", {35, 139}},
         {"north east\n35 139", {35, 139}},
+        {"35,7 139,8", {}},
+        {"35,7 139,8\n36 140", {36, 140}},
+        {"35.7x 139.8\n35.7 139.8e\n35.7 1e999\n35.7 nan\n36 140", {36, 140}},
+        {"+35.5 139\n+-35 139", {35.5, 139}},
         {" ", {}},
     };
     for (const auto& [text, expected] : cases) {

@@ -133,6 +133,20 @@ TEST_F(TagReader, BoundsTheExpansionOfEntities)
         EXPECT_FALSE(Read(document));
 }
 
+TEST_F(TagReader, ExpandsNestedEntitiesOfABoundedSize)
+{
+    // c is ten of b, b ten of a, and a ten characters: a thousand.
+    const std::string document = "<!DOCTYPE d [<!ENTITY a '0123456789'>"
+                                 "<!ENTITY b '&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;'>"
+                                 "<!ENTITY c '&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;'>]><d>&c;</d>";
+    std::string thousand;
+    for (int i = 0; i < 100; ++i)
+        thousand += "0123456789";
+    file.SetRecordAll(true);
+    EXPECT_TRUE(Read(document)) << sjis::ToUtf8(file.GetLastError().View());
+    EXPECT_EQ(Nodes(), "<d>[" + thousand + "]</d>");
+}
+
 TEST_F(TagReader, PicksSingleValuesListsAndStructs)
 {
     file.AddTag("title");

@@ -56,6 +56,54 @@ protected:
     CXmlNode root;
 };
 
+TEST_F(XmlTree, FormatsAValueOnlyWithOneConversionThatFitsIt)
+{
+    struct Case {
+        const char* format;
+        const char* asDouble;  // null: refused
+        const char* asInt;
+    };
+    const Case cases[] = {
+        {"%.3lf", "421.250", nullptr},
+        {"%+09.2E mm", "+4.21E+02 mm", nullptr},
+        {"100%% %-7g|", "100% 421.25 |", nullptr},
+        {"%#a", "0x1.a54p+8", nullptr},
+        {"%02d", nullptr, "07"},
+        {"[% 4i] %%", nullptr, "[   7] %"},
+        {"%#x", nullptr, "0x7"},
+        {"%s", nullptr, nullptr},
+        {"%n", nullptr, nullptr},
+        {"%c", nullptr, nullptr},
+        {"%ld", nullptr, nullptr},
+        {"%Lf", nullptr, nullptr},
+        {"%*d", nullptr, nullptr},
+        {"%.*f", nullptr, nullptr},
+        {"%1$d", nullptr, nullptr},
+        {"%d %d", nullptr, nullptr},
+        {"%f%s", nullptr, nullptr},
+        {"%1000f", nullptr, nullptr},
+        {"%.1000d", nullptr, nullptr},
+        {"no value", nullptr, nullptr},
+        {"50%%", nullptr, nullptr},
+        {"%", nullptr, nullptr},
+        {"", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        const CXmlNode* floating = root.AddNodeData("double", 421.25, c.format);
+        const CXmlNode* integer = root.AddNodeData("int", 7, c.format);
+        EXPECT_EQ(floating ? floating->GetDataWord().GetString() : "refused",
+                  std::string(c.asDouble ? c.asDouble : "refused"))
+            << c.format;
+        EXPECT_EQ(integer ? integer->GetDataWord().GetString() : "refused",
+                  std::string(c.asInt ? c.asInt : "refused"))
+            << c.format;
+    }
+    int children = 0;
+    for (const CXmlNode* child = root.GetFirstChild(); child; child = root.GetNextChild())
+        ++children;
+    EXPECT_EQ(children, 7);
+}
+
 TEST_F(XmlTree, SavesOneElementALineIndentedByItsLevel)
 {
     CXmlNode* paper = root.AddChildNode("paper", 1, "ignored");

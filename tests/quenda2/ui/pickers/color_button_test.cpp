@@ -77,6 +77,25 @@ TEST_F(ColorPopup, ACellGivesItsColourAndBecomesTheOneUsedLast)
               (Ranks{2, 3, 4, 5, 6, 7, 8, 1, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));
 }
 
+TEST_F(ColorPopup, FillsEachCellToItsEdges)
+{
+    Open([](CWnd* popup) {
+        const QImage picture = user::Screenshot(popup);
+        const CPoint origin = WindowRectOf(popup).TopLeft();
+        for (int cell = 0; cell < CColorBtn::kCellCount; ++cell) {
+            CRect area = WindowRectOf(popup->GetDlgItem(kFirstColorCell + cell));
+            area.OffsetRect(-origin.x, -origin.y);
+            int others = 0;
+            for (int y = area.top; y < area.bottom; ++y) {
+                for (int x = area.left; x < area.right; ++x)
+                    others += user::PixelOf(picture, x, y) != CColorBtn::Colors[cell];
+            }
+            EXPECT_EQ(others, 0) << "cell " << cell;
+        }
+        user::PressKey(popup, "Esc");
+    });
+}
+
 TEST_F(ColorPopup, ANewColourReplacesTheCellUnusedForLongestAndAKnownOneNothing)
 {
     CColorBtn::Reset();
