@@ -1,7 +1,13 @@
 #include "quenda2/document/faces.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "quenda2/document/sample_shapes.h"
 #include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/curve/bezier_curve.h"
+#include "quenda2/objects/curve/closed_bezier_curve.h"
+#include "quenda2/objects/curve/closed_spline.h"
 #include "quenda2/objects/text/text.h"
 #include "support/geos.h"
 #include "support/matchers.h"
@@ -66,6 +72,42 @@ TEST(Faces, AreBoundedByPolylinesAlone)
     strokes.Add(std::make_unique<CArc>(&corner, 4, kOpenArc, kPi, 1.5 * kPi));
     strokes.Add(std::make_unique<CText>())->SetPoint(0, &corner);
     EXPECT_THAT(FaceAreasOf(strokes), AreasNear({100}));
+}
+
+TEST(Faces, AreBoundedByTheLocusOfEveryKindOfCurve)
+{
+    const Path square = Rectangle(0, 0, 10, 10);
+    const Path across = {{-5, 5}, {15, 5}};
+    const std::function<std::unique_ptr<CSpline>()> curves[] = {
+        [] { return std::make_unique<CClosedSpline>(); },
+        [] { return std::make_unique<CClosedBezeirCurve>(); },
+        [] { return std::make_unique<CBezeirCurve>(); },
+        [] { return std::make_unique<CSpline>(); },
+    };
+    for (const auto& make : curves) {
+        std::unique_ptr<CSpline> curve = make();
+        curve->AddPoints(square);
+        curve->SetLocusArray(&kOrigin, 1);
+        SCOPED_TRACE(curve->GetRuntimeClass()->m_lpszClassName);
+
+        // The judge has no tolerance: a locus that closes within a hair of its start closes.
+        const std::unique_ptr<CLine> locus(curve->GetEdgeLine());
+        if (*locus->GetLastPoint() == *locus->GetFirstPoint())
+            *locus->GetLastPoint() = *locus->GetFirstPoint();
+        std::vector<geos::Geometry> lines;
+        lines.push_back(geos::Line(*locus));
+        lines.push_back(geos::Line(*LineOf(across)));
+        const geos::Geometry judged = geos::Faces(geos::Collection(std::move(lines)));
+        std::vector<double> expected;
+        for (const GEOSGeometry* face : geos::Parts(judged))
+            expected.push_back(geos::ShellArea(face));
+        std::ranges::sort(expected);
+
+        OwnedList strokes = ListOfLines({across});
+        strokes.Add(std::move(curve));
+        EXPECT_THAT(FaceAreasOf(strokes), AreasNear(expected));
+        EXPECT_THAT(expected, testing::SizeIs(testing::Ge(2)));
+    }
 }
 
 TEST(Faces, AgreeWithTheJudgeOnRandomPlans)

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/curve/curve_locus.h"
 #include "quenda2/objects/curve/spline.h"
 
@@ -19,6 +20,26 @@ CDPoint CSpline::GetOnlineNear(const CDPoint* p, int& hit, double& distance, int
 double CSpline::GetLengthAtPoint(const CDPoint* p)
 {
     return LengthUpTo(Locus(), *p);
+}
+
+int CSpline::GetOnlineAtDistance(double distance, CDPoint* out) const
+{
+    const PointRun run(Locus());
+    double passed = 0;
+    for (int i = 0; i < run.Segments(); ++i) {
+        const double length = Hypot(run[i], run[i + 1]);
+        if (distance < passed + length) {
+            const CVect segment(run[i], run[i + 1]);
+            OnLineP(&segment, distance - passed, *out);
+            return i;
+        }
+        passed += length;
+    }
+    // `GetLengthAtPoint` gives the whole length at the far end, which has to lead back there.
+    if (run.Segments() == 0 || !(distance < passed + kPointTolerance))
+        return -1;
+    out->SetXY(run.back().x, run.back().y);
+    return run.Segments() - 1;
 }
 
 int CSpline::IsStrokeCross(const CVect* segment, double /*tolerance*/) const
