@@ -82,7 +82,8 @@ private:
 
     void DrawPeriodsThatShow(const PaperSegment& segment, double start, double count)
     {
-        const Stretch shown = segment.Within(ShownPaperOfPeriods(), {start, start + count * period_});
+        const Stretch shown =
+            segment.Within(ShownPaperOfPeriods(), {start, start + count * period_});
         if (shown.IsEmpty())
             return;
         const double first = std::floor((shown.from - start) / period_);

@@ -40,7 +40,7 @@ std::span<const CPoint> OnDevice(const CViewInfo& view, PointRun points)
 
 /// The ends on the device of the part of the segment that shows, if any does.
 std::optional<std::array<CPoint, 2>> ShownPart(const CDC& dc, const CViewInfo& view,
-                                              const CDPoint& a, const CDPoint& b)
+                                               const CDPoint& a, const CDPoint& b)
 {
     const CPoint from = view.PapToView(a);
     const CPoint to = view.PapToView(b);

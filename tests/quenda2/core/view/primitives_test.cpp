@@ -114,7 +114,9 @@ TEST(SolidLines, BeyondTheRangeOfIntShowWhereTheyCrossTheWindow)
     const auto onLine = [](CPoint p) { return std::abs(p.y - (50 - p.x / 10.0)) <= 1; };
     const std::function<void(CDC&, const CViewInfo&)> drawings[] = {
         [&](CDC& dc, const CViewInfo& view) { MyLine(&dc, &view, &start, &end); },
-        [&](CDC& dc, const CViewInfo& view) { DrawPolyline(&dc, &view, std::array{start, end}); },
+        [&](CDC& dc, const CViewInfo& view) {
+            DrawPolyline(&dc, &view, std::array{start, end});
+        },
     };
     for (const auto& draw : drawings) {
         RecordingDC dc;
