@@ -31,6 +31,20 @@ std::vector<double> FaceAreasOf(const std::vector<Path>& paths)
     return FaceAreasOf(ListOfLines(paths));
 }
 
+/// The areas, in increasing order, of the faces that the judge finds among the lines.
+std::vector<double> JudgedFaceAreas(const std::vector<Path>& paths)
+{
+    std::vector<geos::Geometry> judged;
+    for (const Path& path : paths)
+        judged.push_back(geos::Line(*LineOf(path)));
+    const geos::Geometry faces = geos::Faces(geos::Collection(std::move(judged)));
+    std::vector<double> areas;
+    for (const GEOSGeometry* face : geos::Parts(faces))
+        areas.push_back(geos::ShellArea(face));
+    std::ranges::sort(areas);
+    return areas;
+}
+
 auto AreasNear(const std::vector<double>& areas)
 {
     return testing::Pointwise(testing::DoubleNear(kTolerance), areas);
@@ -94,14 +108,7 @@ TEST(Faces, AreBoundedByTheLocusOfEveryKindOfCurve)
         const std::unique_ptr<CLine> locus(curve->GetEdgeLine());
         if (*locus->GetLastPoint() == *locus->GetFirstPoint())
             *locus->GetLastPoint() = *locus->GetFirstPoint();
-        std::vector<geos::Geometry> lines;
-        lines.push_back(geos::Line(*locus));
-        lines.push_back(geos::Line(*LineOf(across)));
-        const geos::Geometry judged = geos::Faces(geos::Collection(std::move(lines)));
-        std::vector<double> expected;
-        for (const GEOSGeometry* face : geos::Parts(judged))
-            expected.push_back(geos::ShellArea(face));
-        std::ranges::sort(expected);
+        const std::vector<double> expected = JudgedFaceAreas({PathOf(*locus), across});
 
         OwnedList strokes = ListOfLines({across});
         strokes.Add(std::move(curve));
@@ -119,14 +126,7 @@ TEST(Faces, AgreeWithTheJudgeOnRandomPlans)
             paths.insert(paths.end(),
                          {dice.Shape(), {dice.Point(), dice.Point() * 2 + CDPoint(7, 0)}});
 
-        std::vector<geos::Geometry> lines;
-        for (const Path& path : paths)
-            lines.push_back(geos::Line(*LineOf(path)));
-        const geos::Geometry faces = geos::Faces(geos::Collection(std::move(lines)));
-        std::vector<double> expected;
-        for (const GEOSGeometry* face : geos::Parts(faces))
-            expected.push_back(geos::ShellArea(face));
-        std::ranges::sort(expected);
+        std::vector<double> expected = JudgedFaceAreas(paths);
 
         // The judge has no tolerance, and finds slivers where three lines all but meet.
         std::vector<double> found = FaceAreasOf(paths);

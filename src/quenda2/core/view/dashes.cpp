@@ -15,6 +15,8 @@
 
 namespace {
 
+using Stretch = PaperSegment::Stretch;
+
 /// So few periods are drawn sooner than it is worked out which of them show.
 constexpr double kFewPeriods = 8;
 /// Enough to reach the corner after the whole periods, with one to spare for rounding.

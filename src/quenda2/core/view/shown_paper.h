@@ -13,17 +13,17 @@ class CViewInfo;
 /// grown by the width of the selected pen and a little for rounding. `dc` has a device.
 Extent ShownPaper(const CDC& dc, const CViewInfo& view);
 
-/// Distances along a segment.
-struct Stretch {
-    double from;
-    double to;
-
-    bool IsEmpty() const { return !(from <= to); }
-};
-
 /// A segment on the paper, walked by distance from its start.
 class PaperSegment {
 public:
+    /// Distances along a segment.
+    struct Stretch {
+        double from;
+        double to;
+
+        bool IsEmpty() const { return !(from <= to); }
+    };
+
     PaperSegment(const CDPoint& start, const CDPoint& end)
         : start_(start),
           end_(end),

@@ -1,6 +1,5 @@
 #include <algorithm>
 
-#include "quenda2/core/geometry/geometry.h"
 #include "quenda2/objects/curve/curve_locus.h"
 #include "quenda2/objects/curve/spline.h"
 
@@ -25,21 +24,14 @@ double CSpline::GetLengthAtPoint(const CDPoint* p)
 int CSpline::GetOnlineAtDistance(double distance, CDPoint* out) const
 {
     const PointRun run(Locus());
-    double passed = 0;
-    for (int i = 0; i < run.Segments(); ++i) {
-        const double length = Hypot(run[i], run[i + 1]);
-        if (distance < passed + length) {
-            const CVect segment(run[i], run[i + 1]);
-            OnLineP(&segment, distance - passed, *out);
-            return i;
-        }
-        passed += length;
-    }
+    if (const int segment = PlaceAtLength(run, distance, *out); segment >= 0)
+        return segment;
     // `GetLengthAtPoint` gives the whole length at the far end, which has to lead back there.
-    if (run.Segments() == 0 || !(distance < passed + kPointTolerance))
+    const int last = run.Segments() - 1;
+    if (last < 0 || !(distance < LengthOf(run, run.Segments()) + kPointTolerance))
         return -1;
     out->SetXY(run.back().x, run.back().y);
-    return run.Segments() - 1;
+    return last;
 }
 
 int CSpline::IsStrokeCross(const CVect* segment, double /*tolerance*/) const
