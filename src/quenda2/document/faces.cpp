@@ -1,5 +1,7 @@
 #include "quenda2/document/faces.h"
 
+#include <memory>
+
 #include "quenda2/core/object_list.h"
 #include "quenda2/document/planar/plane_graph.h"
 #include "quenda2/objects/line/line.h"
@@ -10,6 +12,12 @@ void AddPolylinePieces(planar::Network& network, CStroke& stroke)
 {
     if (stroke.GetStrokeType() == kKindLine) {
         network.Add(static_cast<CLine&>(stroke), 0, stroke.IsPolygon() != 0);
+        return;
+    }
+    // A curve bounds faces with its locus, which is what is drawn, whichever kind of curve it is.
+    if (stroke.GetStrokeType() == kKindCurve) {
+        if (const std::unique_ptr<CLine> locus(stroke.GetEdgeLine()); locus)
+            AddPolylinePieces(network, *locus);
         return;
     }
     CDPArray nowhere;

@@ -91,17 +91,21 @@ void CObjManage::SetModifiedFlag(int operation)
 int CObjManage::GetMaxGroupID() const
 {
     int largest = 0;
-    for (const CStroke* stroke : StrokeList)
-        largest = std::max(largest, stroke->GetGroupID());
+    for (const CMyObList* list : {&StrokeList, &UndoList}) {
+        for (const CStroke* stroke : *list)
+            largest = std::max(largest, stroke->GetGroupID());
+    }
     return largest;
 }
 
 void CObjManage::TidyGroupID()
 {
     std::vector<std::pair<int, CStroke*>> members;
-    for (CStroke* stroke : StrokeList) {
-        if (stroke->GetGroupID() > 0)
-            members.emplace_back(stroke->GetGroupID(), stroke);
+    for (CMyObList* list : {&StrokeList, &UndoList}) {
+        for (CStroke* stroke : *list) {
+            if (stroke->GetGroupID() > 0)
+                members.emplace_back(stroke->GetGroupID(), stroke);
+        }
     }
     std::sort(members.begin(), members.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -129,8 +129,10 @@ public:
 
     // Groups and line types
 
+    /// Counts the objects kept for undo too, so that a new group is apart from theirs.
     int GetMaxGroupID() const;
-    /// Renumbers the groups from 1 without gaps, in their order.
+    /// Renumbers the groups from 1 without gaps, in their order. The objects kept for undo keep
+    /// groups of their own, and come back in them.
     void TidyGroupID();
     /// Protects from deletion exactly the line types that the document uses. An object whose line
     /// type is not in the table gets its layer's.
@@ -153,6 +155,9 @@ public:
 
 private:
     int NextOperation() const;
+    /// Once the operation count nears the last number that a stamp holds, numbers the operations
+    /// that can still be undone or redone from 2 again, and all before them 1.
+    void KeepStampsInRange();
     bool CollectVisible(const CVect* box, const CLayerActivation* layers, const CWnd& view);
 
     unsigned rebuilds_ = 0;

@@ -11,6 +11,11 @@ namespace {
 
 /// A later operation leaves a stamp that cannot be told from an earlier one's.
 constexpr int kLastStampedOperation = std::numeric_limits<WORD>::max();
+/// The operations are numbered anew once the count comes this close to the last stamp, which leaves
+/// room for the host to stamp the next one itself.
+constexpr int kStampHeadroom = 256;
+/// However many operations may be undone, a long session keeps room for no more than these.
+constexpr int kMostStampsKept = 1 << 15;
 
 // An object that one operation both added and erased is in the drawing neither before nor after it.
 
@@ -117,6 +122,15 @@ int Increment(int& counter)
     return counter = SaturatingAdd(counter, 1);
 }
 
+/// The number of `operation` once those up to `forgotten` are all taken as 1, the one before the
+/// oldest that can be undone, and the later ones follow from 2.
+int Renumbered(int operation, int forgotten)
+{
+    if (operation <= 0)
+        return operation;
+    return operation <= forgotten ? 1 : operation - forgotten + 1;
+}
+
 int DecrementToZero(int& counter)
 {
     return counter > 0 ? --counter : 0;
@@ -126,7 +140,9 @@ int DecrementToZero(int& counter)
 
 int CObjManage::AddOpCount()
 {
-    return Increment(OpCount);
+    Increment(OpCount);
+    KeepStampsInRange();
+    return OpCount;
 }
 
 int CObjManage::SubOpCount()
@@ -159,6 +175,30 @@ void CObjManage::CountOneUp()
     OpCount = NextOperation();
     UndoCount = 0;
     SetModifiedFlag(OpCount);
+    KeepStampsInRange();
+}
+
+void CObjManage::KeepStampsInRange()
+{
+    const int current = GetSubOpCount();
+    if (OpCount < kLastStampedOperation - kStampHeadroom || current <= 1)
+        return;
+    // Those at and above the oldest operation that can be undone keep their distance from each
+    // other, so undo and redo go on exactly as before. Nothing comes back from those below it.
+    const int undoable = std::max(nMaxUndoTimes, 0);
+    const int oldest =
+        std::min(std::max({UndoFloor, current - undoable, current - kMostStampsKept}), current);
+    const int forgotten = oldest - 1;
+    if (forgotten < 1)
+        return;
+    for (CMyObList* list : {&StrokeList, &UndoList}) {
+        for (CStroke* stroke : *list) {
+            stroke->SetAddID(Renumbered(stroke->GetAddID(), forgotten));
+            stroke->SetDelID(Renumbered(stroke->GetDelID(), forgotten));
+        }
+    }
+    OpCount -= forgotten - 1;
+    UndoFloor = Renumbered(oldest, forgotten);
 }
 
 void CObjManage::SetMaxUndoTimes(int times)
@@ -170,7 +210,9 @@ void CObjManage::SetMaxUndoTimes(int times)
 int CObjManage::CanUndo() const
 {
     const int current = GetSubOpCount();
-    return UndoCount < nMaxUndoTimes && current > UndoFloor && current <= kLastStampedOperation;
+    // What the oldest operation deleted is kept, so it can be undone too.
+    return UndoCount < nMaxUndoTimes && current > 0 && current >= UndoFloor &&
+           current <= kLastStampedOperation;
 }
 
 int CObjManage::CanRedo() const
@@ -197,6 +239,7 @@ void CObjManage::EraseSnapedStroke(int redraw, int count, int keepSelected)
         if (count == 1) {
             OpCount = operation;
             UndoCount = 0;
+            KeepStampsInRange();
         }
     }
     if (redraw == 1 && _GetCurrentView()) {

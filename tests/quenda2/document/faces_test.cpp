@@ -1,7 +1,13 @@
 #include "quenda2/document/faces.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "quenda2/document/sample_shapes.h"
 #include "quenda2/objects/arc/arc.h"
+#include "quenda2/objects/curve/bezier_curve.h"
+#include "quenda2/objects/curve/closed_bezier_curve.h"
+#include "quenda2/objects/curve/closed_spline.h"
 #include "quenda2/objects/text/text.h"
 #include "support/geos.h"
 #include "support/matchers.h"
@@ -23,6 +29,20 @@ std::vector<double> FaceAreasOf(const OwnedList& strokes)
 std::vector<double> FaceAreasOf(const std::vector<Path>& paths)
 {
     return FaceAreasOf(ListOfLines(paths));
+}
+
+/// The areas, in increasing order, of the faces that the judge finds among the lines.
+std::vector<double> JudgedFaceAreas(const std::vector<Path>& paths)
+{
+    std::vector<geos::Geometry> judged;
+    for (const Path& path : paths)
+        judged.push_back(geos::Line(*LineOf(path)));
+    const geos::Geometry faces = geos::Faces(geos::Collection(std::move(judged)));
+    std::vector<double> areas;
+    for (const GEOSGeometry* face : geos::Parts(faces))
+        areas.push_back(geos::ShellArea(face));
+    std::ranges::sort(areas);
+    return areas;
 }
 
 auto AreasNear(const std::vector<double>& areas)
@@ -68,6 +88,35 @@ TEST(Faces, AreBoundedByPolylinesAlone)
     EXPECT_THAT(FaceAreasOf(strokes), AreasNear({100}));
 }
 
+TEST(Faces, AreBoundedByTheLocusOfEveryKindOfCurve)
+{
+    const Path square = Rectangle(0, 0, 10, 10);
+    const Path across = {{-5, 5}, {15, 5}};
+    const std::function<std::unique_ptr<CSpline>()> curves[] = {
+        [] { return std::make_unique<CClosedSpline>(); },
+        [] { return std::make_unique<CClosedBezeirCurve>(); },
+        [] { return std::make_unique<CBezeirCurve>(); },
+        [] { return std::make_unique<CSpline>(); },
+    };
+    for (const auto& make : curves) {
+        std::unique_ptr<CSpline> curve = make();
+        curve->AddPoints(square);
+        curve->SetLocusArray(&kOrigin, 1);
+        SCOPED_TRACE(curve->GetRuntimeClass()->m_lpszClassName);
+
+        // The judge has no tolerance: a locus that closes within a hair of its start closes.
+        const std::unique_ptr<CLine> locus(curve->GetEdgeLine());
+        if (*locus->GetLastPoint() == *locus->GetFirstPoint())
+            *locus->GetLastPoint() = *locus->GetFirstPoint();
+        const std::vector<double> expected = JudgedFaceAreas({PathOf(*locus), across});
+
+        OwnedList strokes = ListOfLines({across});
+        strokes.Add(std::move(curve));
+        EXPECT_THAT(FaceAreasOf(strokes), AreasNear(expected));
+        EXPECT_THAT(expected, testing::SizeIs(testing::Ge(2)));
+    }
+}
+
 TEST(Faces, AgreeWithTheJudgeOnRandomPlans)
 {
     for (unsigned seed = 0; seed < 400; ++seed) {
@@ -77,14 +126,7 @@ TEST(Faces, AgreeWithTheJudgeOnRandomPlans)
             paths.insert(paths.end(),
                          {dice.Shape(), {dice.Point(), dice.Point() * 2 + CDPoint(7, 0)}});
 
-        std::vector<geos::Geometry> lines;
-        for (const Path& path : paths)
-            lines.push_back(geos::Line(*LineOf(path)));
-        const geos::Geometry faces = geos::Faces(geos::Collection(std::move(lines)));
-        std::vector<double> expected;
-        for (const GEOSGeometry* face : geos::Parts(faces))
-            expected.push_back(geos::ShellArea(face));
-        std::ranges::sort(expected);
+        std::vector<double> expected = JudgedFaceAreas(paths);
 
         // The judge has no tolerance, and finds slivers where three lines all but meet.
         std::vector<double> found = FaceAreasOf(paths);

@@ -185,8 +185,8 @@ TEST_F(StoreUndo, NeverReachesAnOperationWhoseObjectsAreDestroyed)
 
     driver.UndoFully();
     driver.AddAsOperations(1);
-    driver.UndoFully();
-    EXPECT_THAT(driver.Drawing(), ElementsAre(2, 3));
+    driver.UndoFully();  // down to the first operation, whose erased object is gone
+    EXPECT_THAT(driver.Drawing(), ElementsAre(2));
 
     store.ClearUndoList();
     EXPECT_EQ(store.CanUndo(), 0);
@@ -212,20 +212,87 @@ TEST_F(StoreUndo, CountsOperationsLessThoseUndone)
 
 TEST_F(StoreUndo, ALongerLimitDoesNotReachFurtherBack)
 {
+    // Ten operations back from 30, and no further: the 20th is undone too, as the 21st to the
+    // 30th are.
     const ScopedValue restore(CObjManage::nMaxUndoTimes, 10);
     store.SetOpCount(30);
     store.SetMaxUndoTimes(50);
     driver.UndoFully();
-    EXPECT_EQ(store.GetSubOpCount(), 20);
+    EXPECT_EQ(store.GetSubOpCount(), 19);
 }
 
-TEST_F(StoreUndo, DoesNotOfferAnOperationThatStampsCannotName)
+TEST_F(StoreUndo, UndoesTheOldestOperationThatItKeeps)
 {
-    store.SetOpCount(65534);
+    // Twelve operations of one object each, with room to undo ten: the floor is the second, and
+    // what the second erased is still there.
+    const ScopedValue depth(CObjManage::nMaxUndoTimes, 10);
     driver.AddAsOperations(1);
-    EXPECT_EQ(store.CanUndo(), 1);
-    driver.AddAsOperations(1);
-    EXPECT_EQ(store.CanUndo(), 0);
+    driver.Operate([&] { driver.Erase({1}); });
+    driver.AddAsOperations(10);
+    store.SetMaxUndoTimes(20);
+    EXPECT_EQ(store.UndoFloor, 2);
+    driver.UndoFully();
+    EXPECT_EQ(store.GetSubOpCount(), 1);
+    EXPECT_THAT(driver.Drawing(), ElementsAre(1));
+}
+
+TEST(StoreHistory, GoesOnPastTheLastNumberThatAStampHolds)
+{
+    // Stamps hold 16 bits: the numbering starts again near 65,535, and then near it once more.
+    // Each operation adds an object, and once there are four erases the oldest.
+    const ScopedValue depth(CObjManage::nMaxUndoTimes, 10);
+    for (const int start : {0, 65'000, 65'534}) {
+        SCOPED_TRACE(start);
+        CObjManage store;
+        store.SetOpCount(start);
+        store.UndoFloor = start + 1;
+        StoreDriver driver(store);
+        const int operations = 2 * 65'536 - start;
+        std::vector<Numbers> drawings;
+        for (int i = 1; i <= operations; ++i) {
+            driver.Operate([&] {
+                if (const Numbers drawing = driver.Drawing(); drawing.size() >= 4)
+                    driver.Erase({drawing.front()});
+                driver.Add();
+            });
+            if (operations - i <= 10)
+                drawings.push_back(driver.Drawing());
+        }
+        ASSERT_LE(store.GetOpCount(), 65'535);
+        for (int back = 1; back <= 10; ++back) {
+            ASSERT_EQ(store.CanUndo(), 1) << back;
+            driver.Undo();
+            ASSERT_EQ(driver.Drawing(), drawings[10 - back]) << back;
+        }
+        EXPECT_EQ(store.CanUndo(), 0);
+        for (int forward = 9; forward >= 0; --forward) {
+            driver.Redo();
+            ASSERT_EQ(driver.Drawing(), drawings[10 - forward]) << forward;
+        }
+        EXPECT_EQ(store.CanRedo(), 0);
+        EXPECT_LE(store.UndoList.GetCount(), 12);
+    }
+}
+
+TEST_F(StoreUndo, GivesAnErasedGroupItsOwnNumberBack)
+{
+    for (int group = 1; group <= 3; ++group)
+        driver.Operate([&] { driver.Add(); });
+    int group = 0;
+    for (CStroke* stroke : store.StrokeList)
+        stroke->SetGroupID(++group);
+
+    driver.Operate([&] { driver.Erase({2}); });
+    EXPECT_EQ(store.GetMaxGroupID(), 3);
+    driver.Operate([&] { driver.Erase({3}); });
+    EXPECT_EQ(store.GetMaxGroupID(), 3);  // so a new group is not taken for the erased one's
+    store.TidyGroupID();
+    driver.Undo();
+    driver.Undo();
+    std::vector<int> groups;
+    for (const CStroke* stroke : store.StrokeList)
+        groups.push_back(stroke->GetGroupID());
+    EXPECT_THAT(groups, ElementsAre(1, 2, 3));
 }
 
 TEST_F(StoreUndo, RepaintsWhatChangesAndTracksTheModifiedFlag)

@@ -140,7 +140,11 @@ protected:
     /// Puts the note at `TextLeg::At`, unless it is fixed.
     void PlaceNote(const TextLeg& leg, double along, double above);
     void DrawMarks(CDC* dc, CWnd* view, int mode, const CLine& line);
+    /// The marks as they are drawn.
     void ExplodeMarks(OwnedList& pieces, int fromLeg, int toLeg) const;
+    /// Stands `mark` at `at`, pointing to `towards`, with a single barb or a flag on the side that
+    /// keeps it where it was as the direction turns.
+    void PlaceMark(CMarkPoint& mark, const CDPoint* at, const CDPoint* towards) const;
 
 private:
     struct WithoutParts {};

@@ -78,9 +78,14 @@ void CPulloutLine::DrawMark(CDC* dc, CWnd* view, int mode, CMarkPoint* mark, con
 {
     if (!mark)
         return;
-    mark->Place(*at, GetLineAngle(at, towards));
-    WhichTypeUorD(mark, towards, mark->MarkDirection);
+    PlaceMark(*mark, at, towards);
     mark->Draw(dc, view, mode, &kOrigin, 1);
+}
+
+void CPulloutLine::PlaceMark(CMarkPoint& mark, const CDPoint* at, const CDPoint* towards) const
+{
+    mark.Place(*at, GetLineAngle(at, towards));
+    WhichTypeUorD(&mark, towards, mark.MarkDirection);
 }
 
 void CPulloutLine::WhichTypeUorD(CMarkPoint* mark, const CDPoint* /*towards*/,

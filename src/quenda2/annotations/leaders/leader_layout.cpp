@@ -125,9 +125,8 @@ CMyObList* CPulloutLine::TransformIntoLines()
 void CPulloutLine::ExplodeMarks(OwnedList& pieces, int fromLeg, int toLeg) const
 {
     for (int i = fromLeg; i < std::min(toLeg, MarkCount(*LeaderLine)); ++i) {
-        const CDPoint* at = LeaderLine->GetPt(i);
         CMarkPoint mark(LeaderMark);
-        mark.Place(*at, GetLineAngle(at, LeaderLine->GetPt(i + 1)));
+        PlaceMark(mark, LeaderLine->GetPt(i), LeaderLine->GetPt(i + 1));
         AppendExploded(pieces, &mark, GroupID);
     }
 }

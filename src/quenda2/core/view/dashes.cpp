@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "platform/graphics/device_context.h"
-#include "quenda2/core/geometry/extent.h"
 #include "quenda2/core/geometry/geometry.h"
+#include "quenda2/core/view/shown_paper.h"
 #include "quenda2/core/view/view_info.h"
 
 // A period is one run through the pattern. Each segment is drawn in three stretches: the rest of
@@ -14,6 +14,8 @@
 // whole periods leave the pattern where it was, so any of them that cannot be seen can be left out.
 
 namespace {
+
+using Stretch = PaperSegment::Stretch;
 
 /// So few periods are drawn sooner than it is worked out which of them show.
 constexpr double kFewPeriods = 8;
@@ -25,51 +27,6 @@ constexpr int kLastPeriods = 4;
 constexpr double kShortestPeriodInUnits = 1e-6;
 constexpr double kMostPeriodsDrawn = 1e6;
 constexpr double kLastCountablePeriod = 1e15;
-
-/// Distances along a segment.
-struct Stretch {
-    double from;
-    double to;
-};
-
-class Segment {
-public:
-    Segment(const CDPoint& start, const CDPoint& end)
-        : start_(start),
-          end_(end),
-          length_(Hypot(start, end)),
-          direction_(length_ > 0 ? (end - start) / length_ : kOrigin)
-    {}
-
-    double Length() const { return length_; }
-    CDPoint At(double distance) const
-    {
-        return distance < length_ ? start_ + direction_ * distance : end_;
-    }
-
-    /// The part of `stretch` that lies in `box`; `from` is past `to` when there is none.
-    Stretch Within(const Extent& box, Stretch stretch) const
-    {
-        stretch = Between(box.minX - start_.x, box.maxX - start_.x, direction_.x, stretch);
-        return Between(box.minY - start_.y, box.maxY - start_.y, direction_.y, stretch);
-    }
-
-private:
-    static Stretch Between(double low, double high, double pace, Stretch stretch)
-    {
-        if (pace == 0)
-            return low <= 0 && 0 <= high ? stretch : Stretch{1, 0};
-        const double atLow = low / pace;
-        const double atHigh = high / pace;
-        return {std::max(stretch.from, std::min(atLow, atHigh)),
-                std::min(stretch.to, std::max(atLow, atHigh))};
-    }
-
-    CDPoint start_;
-    CDPoint end_;
-    double length_;
-    CDPoint direction_;
-};
 
 class DashWalk {
 public:
@@ -85,7 +42,7 @@ public:
 
     bool Advances() const { return period_ > 0; }
 
-    void Draw(const Segment& segment)
+    void Draw(const PaperSegment& segment)
     {
         double at = 0;
         if (!std::isfinite(segment.Length()) || !FinishPeriod(segment, at))
@@ -106,7 +63,7 @@ private:
     static bool IsDash(std::size_t position) { return position % 2 == 0; }
 
     /// Walks on from `at` to the end of the period. False when the segment ends first.
-    bool FinishPeriod(const Segment& segment, double& at)
+    bool FinishPeriod(const PaperSegment& segment, double& at)
     {
         const double length = segment.Length();
         do {
@@ -125,10 +82,11 @@ private:
         return true;
     }
 
-    void DrawPeriodsThatShow(const Segment& segment, double start, double count)
+    void DrawPeriodsThatShow(const PaperSegment& segment, double start, double count)
     {
-        const Stretch shown = segment.Within(ShownPaper(), {start, start + count * period_});
-        if (shown.from > shown.to)
+        const Stretch shown =
+            segment.Within(ShownPaperOfPeriods(), {start, start + count * period_});
+        if (shown.IsEmpty())
             return;
         const double first = std::floor((shown.from - start) / period_);
         const double end = std::min(count, std::ceil((shown.to - start) / period_));
@@ -146,7 +104,7 @@ private:
         }
     }
 
-    void DrawPeriod(const Segment& segment, double at)
+    void DrawPeriod(const PaperSegment& segment, double at)
     {
         for (std::size_t position = 0; position < pattern_.size(); ++position) {
             if (IsDash(position))
@@ -157,7 +115,7 @@ private:
 
     /// How many periods from `at` on, of at most `limit`, stay on one device point and so all draw
     /// the same. At least 1.
-    double PeriodsInOneUnit(const Segment& segment, double at, double limit) const
+    double PeriodsInOneUnit(const PaperSegment& segment, double at, double limit) const
     {
         // Truncation makes the unit at 0 twice as wide and high as the others.
         constexpr double kLongestWayThroughUnit = 3;
@@ -172,23 +130,14 @@ private:
     }
 
     /// Where on the paper a period can start or end and still leave a mark on the device.
-    Extent ShownPaper() const
-    {
-        constexpr int kRoundingMargin = 2;
-        constexpr int kWidestPen = 8192;  // that a device draws
-        CRect area = dc_.GetSafeHdc()->ClipBox();
-        const int margin =
-            std::clamp(dc_.GetCurrentPen()->Width(), 0, kWidestPen) + kRoundingMargin;
-        area.InflateRect(margin, margin);
-        return view_.PaperUnder(area).Grown(reach_ - period_);
-    }
+    Extent ShownPaperOfPeriods() const { return ShownPaper(dc_, view_).Grown(reach_ - period_); }
 
-    CPoint OnDevice(const Segment& segment, double at) const
+    CPoint OnDevice(const PaperSegment& segment, double at) const
     {
         return view_.PapToView(segment.At(at));
     }
 
-    void DrawPiece(const Segment& segment, Stretch piece)
+    void DrawPiece(const PaperSegment& segment, Stretch piece)
     {
         dc_.Polyline(std::array{OnDevice(segment, piece.from), OnDevice(segment, piece.to)});
     }

@@ -1,12 +1,28 @@
 #include "quenda2/core/view/primitives.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/graphics/scoped_selection.h"
 #include "quenda2/core/geometry/vect.h"
+#include "quenda2/core/view/shown_paper.h"
 #include "quenda2/core/view/view_info.h"
 
 namespace {
+
+/// A segment with an end this far from the device's origin, in device units, is clipped on the
+/// paper before it is converted: beyond the range of int each coordinate of an end would saturate
+/// on its own, and turn the line.
+constexpr double kFarUnits = 1 << 30;
+
+bool IsFar(CPoint p)
+{
+    return std::abs(static_cast<double>(p.x)) >= kFarUnits ||
+           std::abs(static_cast<double>(p.y)) >= kFarUnits;
+}
 
 /// The points in device units, valid until the next call.
 std::span<const CPoint> OnDevice(const CViewInfo& view, PointRun points)
@@ -20,6 +36,44 @@ std::span<const CPoint> OnDevice(const CViewInfo& view, PointRun points)
     for (int i = 0; CPoint & point : converted)
         point = view.PapToView(points[i++]);
     return converted;
+}
+
+/// The ends on the device of the part of the segment that shows, if any does.
+std::optional<std::array<CPoint, 2>> ShownPart(const CDC& dc, const CViewInfo& view,
+                                               const CDPoint& a, const CDPoint& b)
+{
+    const CPoint from = view.PapToView(a);
+    const CPoint to = view.PapToView(b);
+    if ((!IsFar(from) && !IsFar(to)) || !dc.GetSafeHdc())
+        return std::array{from, to};
+    const auto shown = PaperSegment(a, b).ClippedTo(ShownPaper(dc, view));
+    if (!shown)
+        return {};
+    return std::array{view.PapToView(shown->first), view.PapToView(shown->second)};
+}
+
+/// A polyline with far points: the segments between near ones stay joined, and the others are
+/// clipped one by one.
+void DrawClipped(CDC& dc, const CViewInfo& view, PointRun points, std::span<const CPoint> converted)
+{
+    std::vector<CPoint> joined;
+    const auto drawJoined = [&] {
+        if (joined.size() > 1)
+            dc.Polyline(joined);
+        joined.clear();
+    };
+    for (int i = 1; i < points.size(); ++i) {
+        if (!IsFar(converted[i - 1]) && !IsFar(converted[i])) {
+            if (joined.empty())
+                joined.push_back(converted[i - 1]);
+            joined.push_back(converted[i]);
+            continue;
+        }
+        drawJoined();
+        if (const auto shown = ShownPart(dc, view, points[i - 1], points[i]))
+            dc.Polyline(*shown);
+    }
+    drawJoined();
 }
 
 }  // namespace
@@ -38,8 +92,10 @@ void MyLine(CDC* dc, const CViewInfo* view, double x1, double y1, double x2, dou
 {
     if (!view)
         return;
-    dc->MoveTo(view->PapToView(x1, y1));
-    dc->LineTo(view->PapToView(x2, y2));
+    if (const auto shown = ShownPart(*dc, *view, {x1, y1}, {x2, y2})) {
+        dc->MoveTo((*shown)[0]);
+        dc->LineTo((*shown)[1]);
+    }
 }
 
 void MyCircle(CDC* dc, const CViewInfo* view, const CDPoint* centre, double radius)
@@ -85,8 +141,13 @@ void MyTriangle(CDC* dc, const CViewInfo* view, const CDPoint* centre, double ra
 
 void DrawPolyline(CDC* dc, const CViewInfo* view, PointRun points)
 {
-    if (view)
-        dc->Polyline(OnDevice(*view, points));
+    if (!view)
+        return;
+    const std::span<const CPoint> converted = OnDevice(*view, points);
+    if (dc->GetSafeHdc() && std::ranges::any_of(converted, IsFar))
+        DrawClipped(*dc, *view, points, converted);
+    else
+        dc->Polyline(converted);
 }
 
 void DrawPolygon(CDC* dc, const CViewInfo* view, PointRun points)

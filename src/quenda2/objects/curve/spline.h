@@ -80,8 +80,11 @@ public:
     /// `index` is that of a segment of the locus.
     CDPoint GetOnlineNear(const CDPoint* p, int& hit, double& distance, int& onSegment,
                           CVect* segment, int& index) override;
-    /// Measured along the locus.
+    /// Measured along the locus, as `GetOnlineAtDistance` walks it.
     double GetLengthAtPoint(const CDPoint* p) override;
+    /// The point at `distance` along the locus, and the index of its segment. The whole length
+    /// gives the far end; a longer one -1, and `out` unchanged.
+    int GetOnlineAtDistance(double distance, CDPoint* out) const override;
     int SnapFilter() const override;
     /// Allows no tolerance.
     int IsStrokeCross(const CVect* segment, double tolerance) const override;

@@ -21,6 +21,19 @@ double CSpline::GetLengthAtPoint(const CDPoint* p)
     return LengthUpTo(Locus(), *p);
 }
 
+int CSpline::GetOnlineAtDistance(double distance, CDPoint* out) const
+{
+    const PointRun run(Locus());
+    if (const int segment = PlaceAtLength(run, distance, *out); segment >= 0)
+        return segment;
+    // `GetLengthAtPoint` gives the whole length at the far end, which has to lead back there.
+    const int last = run.Segments() - 1;
+    if (last < 0 || !(distance < LengthOf(run, run.Segments()) + kPointTolerance))
+        return -1;
+    out->SetXY(run.back().x, run.back().y);
+    return last;
+}
+
 int CSpline::IsStrokeCross(const CVect* segment, double /*tolerance*/) const
 {
     return Crosses(Locus(), *segment, 0);

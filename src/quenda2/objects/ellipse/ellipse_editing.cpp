@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "quenda2/core/geometry/geometry.h"
 #include "quenda2/core/geometry/magnified_axes.h"
@@ -123,6 +124,12 @@ CStroke* CEllipse::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*
     copy->AngleO = NormalizeAngle(axes.angle);
     copy->RadA *= axes.along;
     copy->RadB *= axes.across;
+    // A factor that turns the picture over runs the curve the other way round, so the parameter
+    // angles reflect, as directions do, and the cached ends change places.
+    if (factor.x * factor.y < 0 && Kind != kFullTurn) {
+        copy->SetRange(Range().Reflected(0).Normalized());
+        std::swap(copy->StartPt, copy->EndPt);
+    }
     return copy.release();
 }
 

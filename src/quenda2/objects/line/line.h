@@ -137,7 +137,8 @@ public:
     /// Appends a new line for each segment. They are the caller's.
     void Separate(CMyObList* list) const;
     void Separate2(CPtrArray* array) const;
-    /// The corners at the ends of the band get flag -1.
+    /// The corners at the ends of the band get flag -1. The band of a single vertex is that vertex
+    /// three times; of no vertex, an empty line.
     CLine* CreateHari(double width) override;
     /// The polygon with `length` cut off both edges at each right angle that has room for it. A
     /// flagged corner on `reference`, if given, is spared when an edge beside it is shorter than

@@ -63,18 +63,7 @@ CDPoint CLine::GetMidPoint() const
 
 int CLine::GetOnlineAtDistance(double distance, CDPoint* out) const
 {
-    const PointRun run(Points);
-    double passed = 0;
-    for (int i = 0; i < run.Segments(); ++i) {
-        const double length = Hypot(run[i], run[i + 1]);
-        if (distance < passed + length) {
-            const CVect segment(run[i], run[i + 1]);
-            OnLineP(&segment, distance - passed, *out);
-            return i;
-        }
-        passed += length;
-    }
-    return -1;
+    return PlaceAtLength(Points, distance, *out);
 }
 
 double CLine::GetLengthAtPoint(const CDPoint* p)

@@ -138,12 +138,17 @@ CLine* CLine::CreateHari(double width)
 {
     constexpr INT_PTR kEndCorner = -1;
     const int count = GetSize();
-    if (count < 2)
-        return nullptr;
-
     auto band = std::make_unique<CLine>();
-    band->AddPoints(ParallelOf(*this, width / 2));
-    std::vector<CDPoint> right = ParallelOf(*this, -width / 2);
+    if (count == 0)
+        return band.release();
+
+    // A single vertex has no direction to take a side of: both sides stay on it.
+    const auto side = [&](double distance) {
+        return count < 2 ? std::vector<CDPoint>(1, {GetPt(0)->x, GetPt(0)->y})
+                         : ParallelOf(*this, distance);
+    };
+    band->AddPoints(side(width / 2));
+    std::vector<CDPoint> right = side(-width / 2);
     std::ranges::reverse(right);
     band->AddPoints(right);
     band->AddPt(*band->GetFirstPoint());

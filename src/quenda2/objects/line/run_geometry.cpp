@@ -108,6 +108,21 @@ double LengthUpTo(PointRun run, const CDPoint& p)
     return place ? LengthOf(run, place->segment) + Hypot(run[place->segment], place->point) : 0;
 }
 
+int PlaceAtLength(PointRun run, double distance, CDPoint& out)
+{
+    double passed = 0;
+    for (int i = 0; i < run.Segments(); ++i) {
+        const double length = Hypot(run[i], run[i + 1]);
+        if (distance < passed + length) {
+            const CVect segment(run[i], run[i + 1]);
+            OnLineP(&segment, distance - passed, out);
+            return i;
+        }
+        passed += length;
+    }
+    return -1;
+}
+
 std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p)
 {
     if (run.Segments() == 0)

@@ -15,6 +15,9 @@ Extent ExtentOf(PointRun run);
 double LengthOf(PointRun run, int segments);
 /// The length up to the place nearest to `p`.
 double LengthUpTo(PointRun run, const CDPoint& p);
+/// The segment that holds the place at `distance` along the run, with the place in `out`: the
+/// coordinates change and the flag stays. -1, and `out` unchanged, from the whole length on.
+int PlaceAtLength(PointRun run, double distance, CDPoint& out);
 
 struct NearestPlace {
     CDPoint point;

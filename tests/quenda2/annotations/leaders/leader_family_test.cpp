@@ -1,5 +1,11 @@
 // What holds for all three kinds of leader alike.
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <string>
+#include <utility>
+
 #include "quenda2/annotations/annotation_parts.h"
 #include "quenda2/annotations/leaders/leader_fixture.h"
 #include "support/stored_bytes.h"
@@ -61,6 +67,51 @@ TEST_P(EveryLeader, ExplodesAndPicksItsTextsWhereItDrawsThem)
         for (const CText* text : TextsIn(pieces)) {
             const CDPoint middle = Midpoint(*text->Rect.GetPt(0), *text->Rect.GetPt(2));
             EXPECT_EQ(NearestPointOn(*turned(), middle).distance, 0);
+        }
+    }
+}
+
+TEST_P(EveryLeader, ExplodesItsHalfArrowsOnTheSideWhereItDrawsThem)
+{
+    // What a mark adds to the segments drawn, in either order of their ends.
+    using Segments = std::multiset<std::pair<std::pair<LONG, LONG>, std::pair<LONG, LONG>>>;
+    const auto segmentsOf = [](const RecordingDC& dc) {
+        Segments segments;
+        for (const DrawnSegment& s : dc.Segments())
+            segments.insert(std::minmax(std::pair(s.from.x, s.from.y), std::pair(s.to.x, s.to.y)));
+        return segments;
+    };
+    const auto markOnly = [](const Segments& with, const Segments& without) {
+        Segments added;
+        std::ranges::set_difference(with, without, std::inserter(added, added.end()));
+        return added;
+    };
+    const auto drawnWith = [&](CPulloutLine& leader, int type) {
+        leader.LeaderMark->MarkType = type;
+        return segmentsOf(*Drawn(leader));
+    };
+    const auto explodedWith = [&](CPulloutLine& leader, int type) {
+        leader.LeaderMark->MarkType = type;
+        RecordingDC dc;
+        for (CStroke* piece : OwnedList(leader.TransformIntoLines()))
+            piece->Draw(&dc, host.View(), kDrawNormal, &kOrigin, 1);
+        return segmentsOf(dc);
+    };
+    // The first two legs point left, up and left, right and down-left.
+    const Path paths[] = {
+        {{80, 50}, kElbow, {20, 50}, {10, 50}},
+        {{80, 20}, kElbow, {20, 80}, {10, 80}},
+        {{20, 20}, kElbow, {20, 80}, {10, 80}},
+    };
+    for (const Path& path : paths) {
+        for (const int type : {kEndLeftBarb, kEndRightBarb, kEndLeftFlag, kEndRightFlag}) {
+            SCOPED_TRACE(testing::PrintToString(path.front()) + " type " + std::to_string(type));
+            const auto leader = LeaderAlong(path);
+            const Segments drawn = markOnly(drawnWith(*leader, type), drawnWith(*leader, kEndNone));
+            const Segments exploded =
+                markOnly(explodedWith(*leader, type), explodedWith(*leader, kEndNone));
+            EXPECT_EQ(exploded, drawn);
+            EXPECT_EQ(drawn.size(), GetParam() == kLeaderPlain ? 1 : 2);
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "quenda2/core/view/primitives.h"
 
 #include <array>
+#include <cmath>
+#include <functional>
 
 #include "platform/base/scoped_value.h"
 #include "quenda2/core/geometry/point_array.h"
@@ -101,6 +103,45 @@ TEST_F(Primitives, ShortPolylineAfterALongOneHasOnlyItsOwnPoints)
     EXPECT_THAT(dc.Calls(DrawCall::kPolygon).at(0).points,
                 ElementsAre(CPoint(100, 100), CPoint(200, 100), CPoint(200, 200)));
     EXPECT_EQ(dc.Segments(), (Segments{{{10, 10}, {100, 100}}}));
+}
+
+TEST(SolidLines, BeyondTheRangeOfIntShowWhereTheyCrossTheWindow)
+{
+    // (0, 0)-(1e6, 1e5) at 10,000 pixels per mm crosses this window from (0, 50) to (100, 40), and
+    // its ends lie 5e9 pixels away to the left and right.
+    const CDPoint start(0, 0);
+    const CDPoint end(1e6, 1e5);
+    const auto onLine = [](CPoint p) { return std::abs(p.y - (50 - p.x / 10.0)) <= 1; };
+    const std::function<void(CDC&, const CViewInfo&)> drawings[] = {
+        [&](CDC& dc, const CViewInfo& view) { MyLine(&dc, &view, &start, &end); },
+        [&](CDC& dc, const CViewInfo& view) {
+            DrawPolyline(&dc, &view, std::array{start, end});
+        },
+    };
+    for (const auto& draw : drawings) {
+        RecordingDC dc;
+        const CViewInfo crossing = ScreenView(100, 1e4, {500000, 49999.995});
+        dc.clipBox = {CPoint(), crossing.ClientSize};
+        draw(dc, crossing);
+        const Segments drawn = dc.Segments();
+        ASSERT_EQ(drawn.size(), 1);
+        EXPECT_TRUE(onLine(drawn[0].from)) << testing::PrintToString(drawn[0]);
+        EXPECT_TRUE(onLine(drawn[0].to)) << testing::PrintToString(drawn[0]);
+        EXPECT_LE(std::min(drawn[0].from.x, drawn[0].to.x), 0);
+        EXPECT_GE(std::max(drawn[0].from.x, drawn[0].to.x), 100);
+
+        dc.calls.clear();
+        draw(dc, ScreenView(100, 1e4, {500000, 0}));  // far below the line
+        EXPECT_THAT(dc.Segments(), testing::IsEmpty());
+    }
+}
+
+TEST_F(Primitives, PolylineKeepsItsNearPointsJoinedWhenOneIsFar)
+{
+    dc.clipBox = {CPoint(), view.ClientSize};
+    DrawPolyline(&dc, &view, std::array{CDPoint(1, 99), centre, CDPoint(10, 1e12)});
+    // The far segment stops 2 pixels above the window, to leave room for rounding.
+    EXPECT_EQ(dc.Segments(), (Segments{{{10, 10}, {100, 100}}, {{100, 100}, {100, -2}}}));
 }
 
 TEST_F(Primitives, DrawNothingWithoutAView)

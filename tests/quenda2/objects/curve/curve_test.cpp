@@ -198,6 +198,36 @@ TEST(CurveCrossings, FollowTheLocusAndNotTheControlPolygon)
     EXPECT_NEAR(2 * spline->GetLengthAtPoint(&top), spline->GetLengthAtPoint(&end), 1e-3);
 }
 
+TEST(CurveLength, LeadsBackToItsPointAlongTheLocus)
+{
+    // By hand: the first half of the spline is (20t, 30t - 40t^3), and its length of 8.5 mm ends
+    // at t = 0.24975, (4.99500, 6.86937). The whole curve is 29.145 mm long, against 28.28 for its
+    // control polygon, which puts the same length at (6.01, 6.01).
+    const auto spline = CurveOf({{0, 0}, {10, 10}, {20, 0}});
+    CDPoint at;
+    EXPECT_GE(spline->GetOnlineAtDistance(8.5, &at), 0);
+    EXPECT_NEAR(at.x, 4.99500, 1e-4);
+    EXPECT_NEAR(at.y, 6.86937, 1e-4);
+    EXPECT_NEAR(spline->GetLengthAtPoint(&at), 8.5, 1e-6);
+
+    const CDPoint end(20, 0);
+    const double whole = spline->GetLengthAtPoint(&end);
+    EXPECT_NEAR(whole, 29.145, 0.001);
+    EXPECT_EQ(spline->GetOnlineAtDistance(whole, &at), std::ssize(spline->Locus()) - 2);
+    EXPECT_THAT(at, IsAt(20, 0));
+
+    at = CDPoint(7, 7);
+    EXPECT_EQ(spline->GetOnlineAtDistance(whole + 0.001, &at), -1);
+    EXPECT_THAT(at, IsAt(7, 7));
+    EXPECT_EQ(CSpline().GetOnlineAtDistance(0, &at), -1);
+
+    const auto bezier = CurveOf<CBezeirCurve>({{0, 0}, {0, 10}, {10, 10}, {10, 0}});
+    const CDPoint bezierEnd(10, 0);
+    EXPECT_EQ(bezier->GetOnlineAtDistance(bezier->GetLengthAtPoint(&bezierEnd), &at),
+              std::ssize(bezier->Locus()) - 2);
+    EXPECT_THAT(at, IsAt(10, 0));
+}
+
 TEST(SplineCut, MakesSplinesThroughTheCutsAndTheControlPointsBetween)
 {
     const auto spline = CurveOf({{0, 0}, {10, 0}, {20, 0}, {30, 0}});

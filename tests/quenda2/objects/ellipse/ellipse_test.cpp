@@ -153,6 +153,37 @@ TEST(Ellipse, MirrorsMagnifiesAndGrows)
     EXPECT_EQ(parallel.RadB, 50);
 }
 
+TEST(Ellipse, AFactorThatTurnsItOverMirrorsTheArcWhole)
+{
+    // Centre (2, 3), first axis at 0.4 rad, semi-axes 10 and 5, from parameter 1 to 2.5.
+    const auto pointAt = [](double t, const CDPoint& factor) {
+        const double along = 10 * std::cos(t);
+        const double across = 5 * std::sin(t);
+        return CDPoint((2 + along * std::cos(0.4) - across * std::sin(0.4)) * factor.x,
+                       (3 + along * std::sin(0.4) + across * std::cos(0.4)) * factor.y);
+    };
+    const CDPoint centre(2, 3);
+    const CEllipse arc(&centre, 0.4, kOpenArc, 1, 2.5, 10, 5);
+    for (const CDPoint factor : {CDPoint(-1, 1), CDPoint(1, -1), CDPoint(-1, -1), CDPoint(-2, 2)}) {
+        SCOPED_TRACE(testing::PrintToString(factor));
+        const std::unique_ptr<CStroke> copy(arc.CopyMagnify(factor, &kOrigin, 0));
+        auto& image = dynamic_cast<CEllipse&>(*copy);
+        EXPECT_LT(image.GetAngleS(), image.GetAngleE());  // Still the short way round.
+        const CDPoint ends[] = {image.GetStart(), image.GetEnd()};
+        const bool turnedOver = factor.x * factor.y < 0;
+        EXPECT_THAT(ends[turnedOver ? 1 : 0], IsAt(pointAt(1, factor).x, pointAt(1, factor).y));
+        EXPECT_THAT(ends[turnedOver ? 0 : 1], IsAt(pointAt(2.5, factor).x, pointAt(2.5, factor).y));
+        EXPECT_THAT(image.GetMid(), IsAt(pointAt(1.75, factor).x, pointAt(1.75, factor).y));
+        EXPECT_THAT(image.EndPt, IsAt(ends[1].x, ends[1].y));
+    }
+
+    // Across the y axis, the arc's start goes to (-5.34, 8.98), which is where the copy ends.
+    const std::unique_ptr<CStroke> mirrored(arc.CopyMagnify({-1, 1}, &kOrigin, 0));
+    const CDPoint end = dynamic_cast<CEllipse&>(*mirrored).GetEnd();
+    EXPECT_NEAR(end.x, -5.34, 0.005);
+    EXPECT_NEAR(end.y, 8.98, 0.005);
+}
+
 TEST(Ellipse, OnlyItsCentreGripMovesIt)
 {
     CEllipse arc = EllipticArc(0, kHalfPi);

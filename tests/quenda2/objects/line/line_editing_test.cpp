@@ -166,6 +166,19 @@ TEST(PolylineParallel, BandRunsOutOnTheLeftAndBackOnTheRight)
     EXPECT_THAT(FlagsOf(PathOf(*band)), ElementsAre(-1, -1, -1, -1, 0));
 }
 
+TEST(PolylineParallel, BandOfFewerThanTwoVerticesIsStillALine)
+{
+    // 2n + 1 vertices: the one vertex there and back, and closing.
+    const std::unique_ptr<CLine> dot(LineOf({{3, 4, 1}})->CreateHari(2));
+    ASSERT_NE(dot, nullptr);
+    EXPECT_EQ(PathOf(*dot), (Path{{3, 4}, {3, 4}, {3, 4}}));
+    EXPECT_THAT(FlagsOf(PathOf(*dot)), ElementsAre(-1, -1, 0));
+
+    const std::unique_ptr<CLine> none(LineOf({})->CreateHari(2));
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(none->GetSize(), 0);
+}
+
 TEST(PolylineCorners, CutsRightAnglesThatHaveRoom)
 {
     const Path small = {{0, 0}, {2.5, 0}, {2.5, 2.5}, {0, 2.5}, {0, 0}};
