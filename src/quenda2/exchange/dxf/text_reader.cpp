@@ -2,6 +2,7 @@
 
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/exchange/dxf/text_codes.h"
 #include "quenda2/exchange/dxf/text_proportions.h"
 #include "quenda2/objects/text/text.h"
@@ -80,9 +81,10 @@ bool TakeCommon(CText& text, const dxf::GroupReader& group, dxf::EntityAttribute
 void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attributes)
 {
     Justification justification;
+    dxf::ObjectPlane plane;
     double widthPerHeight = 1;
     while (group.NextOfEntity()) {
-        if (TakeCommon(text, group, attributes))
+        if (TakeCommon(text, group, attributes) || plane.Take(group))
             continue;
         if (group.Code() == dxf::kText)
             text.String = group.Text();
@@ -96,6 +98,7 @@ void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attri
     text.CharWidth = widthPerHeight * text.CharHeight;
     text.Org = justification.Anchor(text.Org);
     text.Position = justification.HorizontalBits() | justification.VerticalBits();
+    plane.ToWorld(text);
 }
 
 /// The attachment points 1 to 9 run row by row from the top left.

@@ -44,7 +44,7 @@ TEST_F(LineDxf, ReadsTheVerticesOfEachEntityAndStopsAtTheNext)
     const CString corners = "10|0|20|0|11|1|21|0|12|0|22|1|";
     const Places open = {{0, 0}, {10, 0}, {10, 20}};
     const Places closed = {{0, 0}, {10, 0}, {10, 20}, {0, 0}};
-    const Places square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const Places square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
     const struct {
         const char* name;
         const char* entity;
@@ -73,7 +73,12 @@ TEST_F(LineDxf, ReadsTheVerticesOfEachEntityAndStopsAtTheNext)
         {"no vertex", "POLYLINE", "70|1|0|SEQEND", -1, {}, "SEQEND"},
         {"solid", "SOLID", corners + "13|1|23|1|0|EOF", 4, square, "EOF"},
         {"trace", "TRACE", corners + "13|1|23|1|0|EOF", 5, square, "EOF"},
-        {"triangle", "SOLID", corners + "13|0|23|1|0|EOF", 4, {{0, 0}, {10, 0}, {0, 10}}, "EOF"},
+        {"triangle",
+         "SOLID",
+         corners + "13|0|23|1|0|EOF",
+         4,
+         {{0, 0}, {10, 0}, {0, 10}, {0, 0}},
+         "EOF"},
         {"multiline", "MLINE", "5|2F|10|1|0|EOF", -1, {}, "2F"},
         {"another entity", "line", "10|1|0|EOF", -1, {}, "line"},
     };
@@ -150,13 +155,14 @@ TEST_F(LineDxf, ReadingAnEntityConsumesAllOfItWhateverItIs)
                           "0|VERTEX|10|3|20|4|0|SEQEND|8|0|0|ENDSEC");
     const CStroke model(TestHost::kBlue, 7, 50, 0);
 
-    EXPECT_EQ(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model), nullptr);
-    EXPECT_EQ(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model), nullptr);
-    const auto polyline = dxf::ReadEntity(&text, host.Tables(), text.keyword, &model);
+    EXPECT_TRUE(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model)->IsEmpty());
+    EXPECT_TRUE(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model)->IsEmpty());
+    const OwnedList polyline = dxf::ReadEntity(&text, host.Tables(), text.keyword, &model);
 
-    ASSERT_NE(polyline, nullptr);
-    EXPECT_EQ(PlacesOf(dynamic_cast<CLine&>(*polyline)), (Places{{20, 40}, {60, 80}}));
-    EXPECT_EQ(polyline->GetProperty(kPropLayer), 7);
+    ASSERT_EQ(polyline->GetCount(), 1);
+    const auto& line = dynamic_cast<const CLine&>(*polyline->GetHead());
+    EXPECT_EQ(PlacesOf(line), (Places{{20, 40}, {60, 80}}));
+    EXPECT_EQ(line.GetProperty(kPropLayer), 7);
     EXPECT_EQ(text.keyword, "ENDSEC");
 }
 
