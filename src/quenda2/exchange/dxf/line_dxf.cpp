@@ -139,6 +139,8 @@ private:
             }
             if (corners.size() > 1 && corners.front().first == corners.back().first)
                 corners.pop_back();
+            if (corners.size() < 2)
+                continue;
             // Start after an edge that is not shown, so that each shown run is one piece.
             const auto hidden =
                 std::ranges::find(corners, false, &std::pair<CDPoint, bool>::second);
