@@ -27,8 +27,6 @@ constexpr int kMeshColumns = 72;
 enum VertexGroup : int { kFirstCorner = 71, kCornerCount = 4 };
 
 enum PolylineFlag : int {
-    kCurveFitted = 2,
-    kSplineFitted = 4,
     kSpacePolyline = 8,
     kPolygonMesh = 16,
     /// Each row of a polygon mesh returns to its first vertex; `dxf::kClosedFlag` closes columns.
@@ -37,6 +35,7 @@ enum PolylineFlag : int {
 };
 
 enum VertexFlag : int {
+    /// A corner of the frame of a spline-fitted polyline, which lies off its curve.
     kFrameControlPoint = 16,
     kMeshVertex = 64,
     /// Alone, it makes the VERTEX a face of a polyface mesh; with `kMeshVertex`, one of its
