@@ -98,23 +98,24 @@ struct PolylineEntity {
     std::vector<VertexEntity> faces;
 
     /// The lines that show it. Those of a mesh have two vertices or more.
-    std::vector<Piece> Pieces() const
+    std::vector<Piece> Pieces() &&
     {
         if ((flags & (kPolyfaceMesh | kPolygonMesh)) == 0)
-            return {Outline()};
+            return {std::move(*this).Outline()};
         std::vector<Piece> pieces = flags & kPolyfaceMesh ? FaceOutlines() : RowsAndColumns();
         std::erase_if(pieces, [](const Piece& piece) { return piece.size() < 2; });
         return pieces;
     }
 
 private:
-    Piece Outline() const
+    Piece Outline() &&
     {
         // Only a flat polyline has its vertices in its own plane; those in space are the world's.
-        Piece outline;
-        const bool isFlat = (flags & kSpacePolyline) == 0;
-        for (const CDPoint& vertex : vertices)
-            outline.push_back(isFlat ? plane.ToWorld(vertex) : vertex);
+        Piece outline = std::move(vertices);
+        if ((flags & kSpacePolyline) == 0) {
+            for (CDPoint& vertex : outline)
+                vertex = plane.ToWorld(vertex);
+        }
         if (flags & dxf::kClosedFlag)
             Close(outline);
         return outline;
