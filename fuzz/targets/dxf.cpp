@@ -40,6 +40,10 @@ constexpr const char* kEntities[] = {
     "0|LINE|8|0|6|DASHDOT|62|5|370|35|48|2|10|1|20|1|11|8|21|7|",
     "0|LWPOLYLINE|90|3|70|1|10|1|20|1|42|0.5|10|8|20|1|10|5|20|7|",
     "0|POLYLINE|66|1|70|1|0|VERTEX|10|1|20|1|0|VERTEX|10|8|20|1|42|1|0|VERTEX|10|5|20|7|0|SEQEND|",
+    "0|POLYLINE|70|64|71|3|72|1|0|VERTEX|70|192|10|1|20|1|0|VERTEX|70|192|10|4|20|1|"
+    "0|VERTEX|70|192|10|4|20|5|0|VERTEX|70|128|71|1|72|-2|73|3|0|SEQEND|",
+    "0|POLYLINE|70|49|71|2|72|2|230|-1|0|VERTEX|70|64|10|1|20|1|0|VERTEX|70|64|10|3|20|1|"
+    "0|VERTEX|70|64|10|1|20|4|0|VERTEX|70|64|10|3|20|5|0|SEQEND|",
     "0|SOLID|10|1|20|1|11|4|21|1|12|1|22|4|13|4|23|4|0|POINT|10|2|20|3|",
     "0|CIRCLE|6|DOT|10|5|20|4|40|3|230|-1|",
     "0|ARC|10|5|20|4|40|3|50|30|51|200|230|1|",
@@ -69,8 +73,9 @@ std::vector<std::string> Seeds()
         Section("HEADER", kHeader) + Section("TABLES", kTables) +
             Section("ENTITIES", "0|TEXT|8|壁|10|1|20|1|40|1|1|居間|"),
         Section("BLOCKS", kBlocks) +
-            Section("ENTITIES", "0|INSERT|2|twig|10|4|20|4|41|1|42|-1|50|45|66|1|"
-                                "0|ATTRIB|10|1|20|1|40|1|1|b|0|SEQEND|0|INSERT|2|leaf|10|2|20|2|"),
+            Section("ENTITIES",
+                    "0|INSERT|2|twig|10|4|20|4|41|1|42|-1|50|45|66|1|"
+                    "0|ATTRIB|10|1|20|1|40|1|1|b|0|SEQEND|0|INSERT|2|leaf|10|2|20|2|230|-1|"),
     };
     for (const char* entity : kEntities)
         seeds.push_back(Section("ENTITIES", entity) + "0|EOF|");

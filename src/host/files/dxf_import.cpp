@@ -180,8 +180,9 @@ private:
         const CString entity = keyword_;
         if (entity == "INSERT") {
             ReadInsert();
-        } else if (auto object = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_)) {
-            document_.Store.StrokeList.AddTail(object.release());
+        } else if (OwnedList objects = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_);
+                   !objects->IsEmpty()) {
+            objects.MoveTo(document_.Store.StrokeList);
             ++taken_[entity];
         } else if (entity != "SEQEND") {
             ++skipped_[entity];

@@ -142,7 +142,8 @@ AngleRange CSizeArc::ExtendedRange(const CArc& arc) const
 {
     // Extensions that pass each other close the circle; they do not leave just their overlap.
     const double wrap = AngleRange{arc.AngleS, arc.AngleE}.Rising().end - arc.AngleE;
-    return AngleRange{GetSizeExtS(&arc), GetSizeExtE(&arc) + wrap}.Normalized();
+    const AngleRange extended{GetSizeExtS(&arc), GetSizeExtE(&arc) + wrap};
+    return extended.end - extended.start >= kTwoPi ? AngleRange{} : extended.Normalized();
 }
 
 std::vector<AngleRange> CSizeArc::DrawnRanges(const CArc& arc) const

@@ -5,6 +5,7 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/entity_writer.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/objects/arc/angle_range.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/ellipse/ellipse.h"
@@ -40,8 +41,9 @@ int CArc::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
     Kind = keyword == "CIRCLE" ? kFullTurn : kOpenArc;
     SetRange({});
     dxf::EntityAttributes attributes(*this, tables);
+    dxf::ObjectPlane plane;
     for (dxf::GroupReader group(file, keyword, GetScale()); group.NextOfEntity();) {
-        if (attributes.Take(group) || group.TakePoint(dxf::kFirstPoint, Ori))
+        if (attributes.Take(group) || plane.Take(group) || group.TakePoint(dxf::kFirstPoint, Ori))
             continue;
         if (group.Code() == kRadius)
             Rad = group.Length();
@@ -50,6 +52,9 @@ int CArc::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
         else if (group.Code() == kEndAngle && Kind == kOpenArc)
             AngleE = group.Angle();
     }
+    Ori = plane.ToWorld(Ori);
+    if (Kind == kOpenArc)
+        SetRange(plane.ToWorld(ArcShape::Range()));
     Calc3Points();
     attributes.ApplyLineTypeIfGiven();
     return Kind == kFullTurn ? kReadCircle : kReadArc;
@@ -75,8 +80,9 @@ int CEllipse::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
     double ratio = 1;
     AngleRange range = Range();
     dxf::EntityAttributes attributes(*this, tables);
+    dxf::ObjectPlane plane;
     for (dxf::GroupReader group(file, keyword, GetScale()); group.NextOfEntity();) {
-        if (attributes.Take(group) || group.TakePoint(dxf::kFirstPoint, Ori) ||
+        if (attributes.Take(group) || plane.Take(group) || group.TakePoint(dxf::kFirstPoint, Ori) ||
             group.TakePoint(dxf::kSecondPoint, majorAxis))
             continue;
         if (group.Code() == kAxisRatio)
@@ -90,6 +96,10 @@ int CEllipse::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
     Kind = IsWholeEllipse(range) ? kFullTurn : kOpenArc;
     if (Kind == kFullTurn)
         range = {};
+    else if (plane.IsMirrored())
+        // The centre and the axis are the world's, but the minor axis points the other way, so
+        // that the parameter runs clockwise.
+        range = range.Reflected(0);
     RadA = Hypot(kOrigin, majorAxis);
     RadB = RadA * ratio;
     AngleO = MyAtan(&kOrigin, &majorAxis);

@@ -6,6 +6,7 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/objects/block/block.h"
 #include "quenda2/objects/block/members.h"
 
@@ -46,8 +47,11 @@ struct Insert {
 Insert ReadInsert(CStdioFile* file, CString& keyword)
 {
     Insert insert;
+    dxf::ObjectPlane plane;
     dxf::GroupReader group(file, keyword, CBlock().GetScale());
     while (group.NextOfEntity()) {
+        if (plane.Take(group))
+            continue;
         switch (group.Code()) {
             case dxf::kName: insert.name = group.Text(); break;
             case kXFactor: insert.factor.x = group.Number(); break;
@@ -62,6 +66,14 @@ Insert ReadInsert(CStdioFile* file, CString& keyword)
     }
     if (insert.columns <= 0 || insert.rows <= 0)
         insert.columns = insert.rows = 0;
+    if (plane.IsMirrored()) {
+        // Its own x is the world's -x: a mirror about the y axis after the turn, which is the
+        // mirror before a turn the other way.
+        insert.point = plane.ToWorld(insert.point);
+        insert.factor.x = -insert.factor.x;
+        insert.spacing.x = -insert.spacing.x;
+        insert.angle = NormalizeAngle(-insert.angle);
+    }
     return insert;
 }
 
@@ -132,8 +144,10 @@ int CBlock::ReadDxfMember(CStdioFile* file, dxfLTypes* tables, CString& keyword,
                 AddStroke(static_cast<CStroke*>(copies->RemoveHead()), 0);
             return 0;
         }
-    } else if (auto member = dxf::ReadEntity(file, tables, keyword, this, &result)) {
-        AddStroke(member.release(), 0);
+    } else if (OwnedList members = dxf::ReadEntity(file, tables, keyword, this, &result);
+               !members->IsEmpty()) {
+        while (!members->IsEmpty())
+            AddStroke(static_cast<CStroke*>(members->RemoveHead()), 0);
         return result;
     }
     if (entity != "SEQEND")

@@ -10,6 +10,7 @@
 #include "quenda2/annotations/dimensions/dimension_layout.h"
 #include "quenda2/annotations/dimensions/linear_dimension.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/objects/arc/angle_range.h"
 
 namespace {
@@ -48,10 +49,13 @@ struct DimensionGroups {
     std::optional<double> measurement;
     CString text;
     CString layer;
+    /// The text's middle, the arc's point and the rotation are in it; the other points are the
+    /// world's.
+    dxf::ObjectPlane plane;
 
     void Take(const dxf::GroupReader& group)
     {
-        if (group.TakePoint(dxf::kFirstPoint, p10) ||
+        if (plane.Take(group) || group.TakePoint(dxf::kFirstPoint, p10) ||
             group.TakePoint(dxf::kSecondPoint, textMiddle) ||
             group.TakePoint(dxf::kFourthPoint, p13) || group.TakePoint(kFifthPoint, p14) ||
             group.TakePoint(kSixthPoint, p15) || group.TakePoint(kSeventhPoint, p16))
@@ -67,6 +71,14 @@ struct DimensionGroups {
             case kRotation: rotation = group.Angle(); break;
             default: break;
         }
+    }
+
+    void TakeWorldPlaces()
+    {
+        textMiddle = plane.ToWorld(textMiddle);
+        p16 = plane.ToWorld(p16);
+        if (rotation)
+            rotation = plane.ToWorld(*rotation);
     }
 };
 
@@ -244,6 +256,7 @@ CSizeObj* CSizeObj::GetSizeObjFromDxf(CStdioFile* file, dxfLTypes* tables, CStri
     DimensionGroups groups;
     for (dxf::GroupReader group(file, keyword, newObject.GetScale()); group.NextOfEntity();)
         groups.Take(group);
+    groups.TakeWorldPlaces();
 
     std::unique_ptr<CSizeObj> dimension = MakeDimension(groups);
     if (!dimension)

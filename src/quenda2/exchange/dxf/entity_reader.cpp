@@ -5,6 +5,7 @@
 #include "quenda2/annotations/dimensions/dimension.h"
 #include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/polyline_entity.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/curve/closed_spline.h"
 #include "quenda2/objects/ellipse/ellipse.h"
@@ -13,6 +14,9 @@
 
 namespace dxf {
 namespace {
+
+// What `CLine::SetFromDxf` returns for a POLYLINE.
+enum PolylineResult : int { kRefused = -1, kReadPolyline = 2 };
 
 /// An entity whose keyword has just been read.
 struct Entity {
@@ -42,12 +46,16 @@ std::unique_ptr<CStroke> ReadAs(const Entity& entity)
     return object;
 }
 
-std::unique_ptr<CStroke> ReadPolyline(const Entity& entity)
+OwnedList ReadPolyline(const Entity& entity)
 {
-    std::unique_ptr<CStroke> line = ReadAs<CLine>(entity);
+    CLine model;
+    if (entity.block)
+        model.SetProperty(entity.block);
+    OwnedList lines = dxf::ReadPolyline(entity.file, entity.tables, entity.keyword, model);
+    entity.result = lines->IsEmpty() ? kRefused : kReadPolyline;
     if (entity.keyword == "SEQEND")
         entity.Skip();
-    return line;
+    return lines;
 }
 
 std::unique_ptr<CStroke> ReadSpline(const Entity& entity)
@@ -80,23 +88,40 @@ std::unique_ptr<CStroke> ReadDimension(const Entity& entity)
         CSizeObj::GetSizeObjFromDxf(entity.file, entity.tables, entity.keyword, entity.result));
 }
 
+/// The one object that `read` makes, if any.
+template <std::unique_ptr<CStroke> (*read)(const Entity&)>
+OwnedList One(const Entity& entity)
+{
+    OwnedList objects;
+    objects.Add(read(entity));
+    return objects;
+}
+
 struct Reader {
     std::string_view keyword;
-    std::unique_ptr<CStroke> (*read)(const Entity&);
+    OwnedList (*read)(const Entity&);
 };
 
 // MLINE is not here: its reader keeps nothing, and stops inside the entity.
 constexpr Reader kReaders[] = {
-    {"LINE", ReadAs<CLine>},       {"POLYLINE", ReadPolyline},   {"SOLID", ReadAs<CLine>},
-    {"TRACE", ReadAs<CLine>},      {"CIRCLE", ReadAs<CArc>},     {"ARC", ReadAs<CArc>},
-    {"ELLIPSE", ReadAs<CEllipse>}, {"SPLINE", ReadSpline},       {"TEXT", ReadText},
-    {"MTEXT", ReadText},           {"DIMENSION", ReadDimension}, {"LEADER", ReadAs<CPulloutLine>},
+    {"LINE", One<ReadAs<CLine>>},
+    {"POLYLINE", ReadPolyline},
+    {"SOLID", One<ReadAs<CLine>>},
+    {"TRACE", One<ReadAs<CLine>>},
+    {"CIRCLE", One<ReadAs<CArc>>},
+    {"ARC", One<ReadAs<CArc>>},
+    {"ELLIPSE", One<ReadAs<CEllipse>>},
+    {"SPLINE", One<ReadSpline>},
+    {"TEXT", One<ReadText>},
+    {"MTEXT", One<ReadText>},
+    {"DIMENSION", One<ReadDimension>},
+    {"LEADER", One<ReadAs<CPulloutLine>>},
 };
 
 }  // namespace
 
-std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword,
-                                    const CStroke* block, int* result)
+OwnedList ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword, const CStroke* block,
+                     int* result)
 {
     int unwanted = 0;
     const Entity entity = {file, tables, keyword, block, result ? *result : unwanted};
@@ -106,7 +131,7 @@ std::unique_ptr<CStroke> ReadEntity(CStdioFile* file, dxfLTypes* tables, CString
             return reader.read(entity);
     }
     entity.Skip();
-    return nullptr;
+    return {};
 }
 
 }  // namespace dxf

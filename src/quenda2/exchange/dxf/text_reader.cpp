@@ -2,6 +2,7 @@
 
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/exchange/dxf/text_codes.h"
 #include "quenda2/exchange/dxf/text_proportions.h"
 #include "quenda2/objects/text/text.h"
@@ -95,9 +96,10 @@ void AlignTo(CText& text, const CDPoint& anchor)
 void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attributes)
 {
     Justification justification;
+    dxf::ObjectPlane plane;
     double widthPerHeight = 1;
     while (group.NextOfEntity()) {
-        if (TakeCommon(text, group, attributes))
+        if (TakeCommon(text, group, attributes) || plane.Take(group))
             continue;
         if (group.Code() == dxf::kText)
             text.String = group.Text();
@@ -114,7 +116,9 @@ void ReadText(CText& text, dxf::GroupReader& group, dxf::EntityAttributes& attri
     if (justification.RunsBetweenPoints() && second && *second != text.Org)
         text.Angle = NormalizeAngle(MyAtan(&text.Org, &*second));
     text.Position = justification.HorizontalBits() | justification.VerticalBits();
-    AlignTo(text, justification.Anchor(text.Org));
+    text.Org = justification.Anchor(text.Org);
+    plane.ToWorld(text);
+    AlignTo(text, text.Org);
 }
 
 /// The attachment points 1 to 9 run row by row from the top left.

@@ -16,21 +16,46 @@ double Finite(double angle)
     return std::isfinite(angle) ? angle : 0;
 }
 
+/// What rounding can take off a whole turn between `from` and `to`.
+double TurnRounding(double from, double to)
+{
+    return kTurnRounding * std::max({1.0, std::abs(from), std::abs(to)});
+}
+
+/// Whether `to` lies more than a turn beyond `from`.
+bool IsBeyondATurn(double from, double to)
+{
+    return to - from > kTwoPi + TurnRounding(from, to);
+}
+
+/// Whether `to` lies one or more whole turns beyond `from`.
+bool IsWholeTurns(double from, double to)
+{
+    const double turns = std::round((to - from) / kTwoPi);
+    return turns >= 1 && std::abs(to - from - turns * kTwoPi) <= TurnRounding(from, to);
+}
+
 }  // namespace
 
 AngleRange AngleRange::Rising() const
 {
     const double from = Finite(start);
     const double to = Finite(end);
-    if (from <= to)
+    if (from <= to && !IsBeyondATurn(from, to))
         return {from, to};
+    if (from <= to) {
+        // Ends a turn or more apart stand for the sweep between their directions.
+        const auto [fromDirection, toDirection] = Normalized();
+        const double sweep = toDirection - fromDirection;
+        return {from, from + (sweep < 0 ? sweep + kTwoPi : sweep)};
+    }
     return {from, std::max(from, Finite(to + std::ceil((from - to) / kTwoPi) * kTwoPi))};
 }
 
 AngleRange AngleRange::Normalized() const
 {
     // The two ends of a whole turn would fall together, and leave nothing between them.
-    if (Finite(end) - Finite(start) >= kTwoPi - kTurnRounding)
+    if (IsWholeTurns(Finite(start), Finite(end)))
         return {};
     return {NormalizeAngle(start), NormalizeAngle(end)};
 }

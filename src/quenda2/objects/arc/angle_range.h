@@ -4,6 +4,10 @@
 
 /// The angles counter-clockwise from `start` to `end`, in radians, across zero when `end` is the
 /// smaller. An angle that is not finite counts as 0.
+///
+/// Ends one or more whole turns apart, `end` the greater, cover the whole turn. Other ends more
+/// than a turn apart cover only the sweep from the direction of `start` to that of `end`: -350
+/// to 20 degrees is the arc from 10 to 20 degrees.
 struct AngleRange {
     /// No arc is divided into more chords than this, however large it is.
     static constexpr int kMaxChords = 1 << 13;
@@ -11,7 +15,8 @@ struct AngleRange {
     double start = 0;
     double end = kTwoPi;
 
-    /// The same range, with `end` raised by whole turns until it is not below `start`.
+    /// The same range, with `end` moved by whole turns until it is not below `start` and no more
+    /// than a turn beyond it.
     AngleRange Rising() const;
     /// The same range, with both angles from 0 to `kTwoPi`. A whole turn stays one.
     AngleRange Normalized() const;

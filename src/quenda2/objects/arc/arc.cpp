@@ -89,7 +89,10 @@ void CArc::Calc3Points()
 CDPoint CArc::GetMidPoint() const
 {
     const double mean = (AngleS + AngleE) / 2;
-    return PointAt(AngleE > AngleS ? mean : mean + kPi);
+    if (AngleE <= AngleS)
+        return PointAt(mean + kPi);
+    const AngleRange rising = AngleRange{AngleS, AngleE}.Rising();
+    return PointAt((rising.start + rising.end) / 2);
 }
 
 double CArc::GetLength() const

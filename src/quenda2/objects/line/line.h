@@ -158,7 +158,8 @@ public:
     // DXF
 
     /// Returns 1 for a LINE, 2 for a POLYLINE, 4 for a SOLID and 5 for a TRACE; -1 for an MLINE,
-    /// any other entity, or fewer than two vertices.
+    /// any other entity, or fewer than two vertices. A mesh is several lines, which
+    /// `dxf::ReadEntity` makes of it: here it gives -1.
     int SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword) override;
     void WriteDxf(OdSmartPtr<OdDbDatabase> database, double scale, const CDPoint* origin,
                   const CDPoint* base, const CString& layer, CPen* pen,

@@ -44,7 +44,7 @@ TEST_F(LineDxf, ReadsTheVerticesOfEachEntityAndStopsAtTheNext)
     const CString corners = "10|0|20|0|11|1|21|0|12|0|22|1|";
     const Places open = {{0, 0}, {10, 0}, {10, 20}};
     const Places closed = {{0, 0}, {10, 0}, {10, 20}, {0, 0}};
-    const Places square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const Places square = {{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}};
     const struct {
         const char* name;
         const char* entity;
@@ -68,12 +68,40 @@ TEST_F(LineDxf, ReadsTheVerticesOfEachEntityAndStopsAtTheNext)
         {"vertex without y", "POLYLINE", "0|VERTEX|10|5|" + triangle, 2, open, "SEQEND"},
         {"layer named SEQEND", "POLYLINE", "0|VERTEX|8|SEQEND|" + triangle, 2, open, "SEQEND"},
         {"no SEQEND", "POLYLINE", "70|1|" + three + "0|LINE", 2, closed, "LINE"},
+        {"seen from behind",
+         "POLYLINE",
+         "210|0|220|0|230|-1|" + triangle,
+         2,
+         {{0, 0}, {-10, 0}, {-10, 20}},
+         "SEQEND"},
+        {"in space, in the world's coordinates", "POLYLINE", "70|8|230|-1|" + triangle, 2, open,
+         "SEQEND"},
+        {"frame and fitted vertices",
+         "POLYLINE",
+         "70|4|0|VERTEX|70|16|10|5|20|5|0|VERTEX|70|8|10|1|20|0|0|VERTEX|70|16|10|6|20|6|" + three +
+             "0|SEQEND",
+         2,
+         {{10, 0}, {0, 0}, {10, 0}, {10, 20}},
+         "SEQEND"},
+        {"only a frame",
+         "POLYLINE",
+         "70|4|0|VERTEX|70|16|10|5|20|5|0|VERTEX|70|16|10|6|20|6|0|SEQEND",
+         2,
+         {{50, 50}, {60, 60}},
+         "SEQEND"},
+        {"face record", "POLYLINE", "0|VERTEX|70|128|10|9|20|9|71|1|72|2|73|3|" + triangle, 2, open,
+         "SEQEND"},
         {"cut off in a vertex", "POLYLINE", three, 2, {{0, 0}, {10, 0}}, ""},
         {"one vertex", "POLYLINE", "0|VERTEX|10|1|20|1|0|SEQEND", -1, {{10, 10}}, "SEQEND"},
         {"no vertex", "POLYLINE", "70|1|0|SEQEND", -1, {}, "SEQEND"},
         {"solid", "SOLID", corners + "13|1|23|1|0|EOF", 4, square, "EOF"},
         {"trace", "TRACE", corners + "13|1|23|1|0|EOF", 5, square, "EOF"},
-        {"triangle", "SOLID", corners + "13|0|23|1|0|EOF", 4, {{0, 0}, {10, 0}, {0, 10}}, "EOF"},
+        {"triangle",
+         "SOLID",
+         corners + "13|0|23|1|0|EOF",
+         4,
+         {{0, 0}, {10, 0}, {0, 10}, {0, 0}},
+         "EOF"},
         {"multiline", "MLINE", "5|2F|10|1|0|EOF", -1, {}, "2F"},
         {"another entity", "line", "10|1|0|EOF", -1, {}, "line"},
     };
@@ -150,13 +178,14 @@ TEST_F(LineDxf, ReadingAnEntityConsumesAllOfItWhateverItIs)
                           "0|VERTEX|10|3|20|4|0|SEQEND|8|0|0|ENDSEC");
     const CStroke model(TestHost::kBlue, 7, 50, 0);
 
-    EXPECT_EQ(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model), nullptr);
-    EXPECT_EQ(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model), nullptr);
-    const auto polyline = dxf::ReadEntity(&text, host.Tables(), text.keyword, &model);
+    EXPECT_TRUE(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model)->IsEmpty());
+    EXPECT_TRUE(dxf::ReadEntity(&text, host.Tables(), text.keyword, &model)->IsEmpty());
+    const OwnedList polyline = dxf::ReadEntity(&text, host.Tables(), text.keyword, &model);
 
-    ASSERT_NE(polyline, nullptr);
-    EXPECT_EQ(PlacesOf(dynamic_cast<CLine&>(*polyline)), (Places{{20, 40}, {60, 80}}));
-    EXPECT_EQ(polyline->GetProperty(kPropLayer), 7);
+    ASSERT_EQ(polyline->GetCount(), 1);
+    const auto& line = dynamic_cast<const CLine&>(*polyline->GetHead());
+    EXPECT_EQ(PlacesOf(line), (Places{{20, 40}, {60, 80}}));
+    EXPECT_EQ(line.GetProperty(kPropLayer), 7);
     EXPECT_EQ(text.keyword, "ENDSEC");
 }
 

@@ -37,6 +37,15 @@ TEST_F(RoundEntities, AnArcTakesItsAnglesAndACircleIgnoresThem)
     EXPECT_EQ(std::tuple(arc.Kind, arc.AngleS, arc.AngleE), std::tuple(0, 0.0, kTwoPi));
 }
 
+TEST_F(RoundEntities, AnArcWhoseAnglesLieATurnApartIsTheArcBetweenTheirDirections)
+{
+    CArc arc;
+    Read(arc, "ARC", "10|0|20|0|40|1|50|-350|51|20|0|EOF");
+    EXPECT_EQ(arc.Kind, kOpenArc);
+    EXPECT_NEAR(arc.GetLength(), 10 * ToRadians(10), 1e-9);
+    EXPECT_THAT(arc.MidPt, IsAt(10 * std::cos(ToRadians(15)), 10 * std::sin(ToRadians(15))));
+}
+
 TEST_F(RoundEntities, KeepTheirLineTypeUnlessTheFileGivesOne)
 {
     host.SetNewObjectProperties(TestHost::kBlue, 0, 100);

@@ -80,6 +80,65 @@ TEST(Arc, ACircleIsWholeWhateverItsAngles)
     EXPECT_NEAR(circle.GetLength(), 5 * kTwoPi, kClose);
 }
 
+TEST(Arc, EndsATurnOrMoreApartCoverTheSweepBetweenTheirDirections)
+{
+    const struct {
+        const char* name;
+        double start, end, sweepDegrees;
+    } cases[] = {
+        {"a turn and ten degrees", ToRadians(-350), ToRadians(20), 10},
+        {"two turns and ten degrees", ToRadians(-710), ToRadians(20), 10},
+        {"falling by more than a turn", ToRadians(20), ToRadians(-350), 350},
+        {"a whole turn", 0, kTwoPi, 360},
+        {"a whole turn from a half", -kPi, kPi, 360},
+        {"two whole turns", 0, 2 * kTwoPi, 360},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(ArcOf(10, c.start, c.end).GetLength(), 10 * ToRadians(c.sweepDegrees), kClose);
+    }
+}
+
+TEST(Arc, EditsTheSweepOfEndsMoreThanATurnApart)
+{
+    // From -350 to 20 degrees is from 10 to 20 degrees.
+    const auto at = [](double degrees, double radius = 10) {
+        return IsAt(radius * std::cos(ToRadians(degrees)), radius * std::sin(ToRadians(degrees)));
+    };
+    const auto lengthOf = [](CStroke* copy) {
+        const std::unique_ptr<CStroke> owned(copy);
+        return dynamic_cast<CArc&>(*owned).GetLength();
+    };
+    CArc arc = ArcOf(10, ToRadians(-350), ToRadians(20));
+    EXPECT_THAT(arc.MidPt, at(15));
+    EXPECT_THAT(Exploded(ArcOf(10, ToRadians(-350), ToRadians(20))).back(), at(20));
+    EXPECT_NEAR(lengthOf(arc.Copy(&kOrigin)), 10 * ToRadians(10), kClose);
+    EXPECT_NEAR(lengthOf(arc.CopyMagnify({2, 2}, &kOrigin, 0)), 20 * ToRadians(10), kClose);
+
+    const std::unique_ptr<CStroke> wider(arc.CopyMagnify({2, 1}, &kOrigin, 0));
+    const std::vector<CDPoint> edge =
+        ValuesOf(std::unique_ptr<CLine>(wider->GetEdgeLine())->Vertices());
+    EXPECT_THAT(edge.front(), IsAt(20 * std::cos(ToRadians(10)), 10 * std::sin(ToRadians(10))));
+    EXPECT_THAT(edge.back(), IsAt(20 * std::cos(ToRadians(20)), 10 * std::sin(ToRadians(20))));
+
+    const CutPieces<CArc> pieces(arc,
+                                 {{10 * std::cos(ToRadians(15)), 10 * std::sin(ToRadians(15))}});
+    ASSERT_EQ(pieces.size(), 2);
+    for (int i = 0; i < pieces.size(); ++i)
+        EXPECT_NEAR(pieces[i].GetLength(), 10 * ToRadians(5), kClose);
+
+    EXPECT_EQ(arc.GetMinMax(), CVect(10 * std::cos(ToRadians(20)), 10 * std::sin(ToRadians(10)),
+                                     10 * std::cos(ToRadians(10)), 10 * std::sin(ToRadians(20))));
+    const CDPoint centre = kOrigin;
+    arc.Rot(&centre, kHalfPi);
+    arc.Calc3Points();
+    EXPECT_THAT(std::tuple(arc.StartPt, arc.EndPt), testing::FieldsAre(at(100), at(110)));
+    const CVect level(0, 0, 1, 0);
+    arc.Mirror(&level);
+    arc.Calc3Points();
+    EXPECT_THAT(std::tuple(arc.StartPt, arc.EndPt), testing::FieldsAre(at(-110), at(-100)));
+}
+
 TEST(Arc, FindsTheNearestPointInsideOrAtAnEnd)
 {
     const struct {

@@ -91,6 +91,36 @@ TEST(Ellipse, IsPickedAcrossTheZeroDirection)
     EXPECT_EQ(arc.IsStrokeRgnPoly(&region, 1), 0);
 }
 
+TEST(Ellipse, ParametersMoreThanATurnApartCoverTheSweepBetweenThem)
+{
+    // From -350 to 20 degrees is from 10 to 20 degrees.
+    const auto at = [](double degrees) {
+        return IsAt(100 * std::cos(ToRadians(degrees)), 50 * std::sin(ToRadians(degrees)));
+    };
+    const std::vector<CDPoint> edge = EdgeOf(EllipticArc(ToRadians(-350), ToRadians(20)));
+    EXPECT_THAT(edge.front(), at(10));
+    EXPECT_THAT(edge.back(), at(20));
+    EXPECT_LT(edge.size(), 10U);
+
+    CEllipse arc = EllipticArc(ToRadians(-350), ToRadians(20));
+    EXPECT_THAT(arc.GetMid(), at(15));
+    const CVect box = arc.GetMinMax();
+    EXPECT_NEAR(box.StartPoint.y, 50 * std::sin(ToRadians(10)), kClose);
+    EXPECT_NEAR(box.EndPoint.x, 100 * std::cos(ToRadians(10)), kClose);
+
+    CEllipse mirrored = EllipticArc(ToRadians(-350), ToRadians(20));
+    const CVect level(0, 0, 1, 0);
+    mirrored.Mirror(&level);
+    EXPECT_THAT(std::tuple(mirrored.GetStart(), mirrored.GetEnd()),
+                testing::FieldsAre(at(-20), at(-10)));
+
+    const CutPieces<CEllipse> pieces(
+        arc, {{100 * std::cos(ToRadians(15)), 50 * std::sin(ToRadians(15))}});
+    ASSERT_EQ(pieces.size(), 2);
+    EXPECT_THAT(std::tuple(pieces[0].GetStart(), pieces[0].GetEnd(), pieces[1].GetEnd()),
+                testing::FieldsAre(at(10), at(15), at(20)));
+}
+
 TEST(Ellipse, ItsNearestPointLiesOnTheRayFromTheCentre)
 {
     int hit = 0;
