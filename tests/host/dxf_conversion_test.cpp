@@ -147,8 +147,10 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
 
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
     EXPECT_THAT(Judged("out.dxf", kListEntities), testing::MatchesRegex("[^ ]* 1 5,6 8,6\n"));
-    EXPECT_THAT(out, HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (no usable block, "
-                               "or too many copies), 1 INSERT in blocks\n"));
+    EXPECT_THAT(
+        out,
+        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (invisible, no usable block, "
+                  "or too many copies), 1 INSERT in blocks\n"));
 }
 
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)

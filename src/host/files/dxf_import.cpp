@@ -1,5 +1,6 @@
 #include "host/files/dxf_import.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "host/drawing_document.h"
@@ -38,6 +39,8 @@ public:
     Report Run()
     {
         document_.DxfUnit = givenUnit_.value_or(kMillimetresPerMetre);
+        // Until a LAYER table comes, every layer is free for a name that the file uses.
+        document_.DxfTables()->FreeLayer = 0;
         group_.SkipEntity();
         if (keyword_ != "SECTION")
             throw std::runtime_error("not text DXF: it does not start with a section");
@@ -64,7 +67,7 @@ private:
         if (section_ == "TABLES")
             ReadTables();
         else if (section_ == "BLOCKS")
-            ReadEach(&SectionWalk::ReadBlock);
+            ReadBlocks();
         else if (section_ == "ENTITIES")
             ReadEach(&SectionWalk::ReadEntity);
         while (IsInSection())
@@ -133,7 +136,10 @@ private:
     void ReadLayers()
     {
         constexpr int kRoom = CLayerActivation::kMaxLayers;
+        const std::size_t before = file_.Seen().layers;
         document_.Layers.SetFromDxf(&file_, &document_.LineTypes, keyword_, kRoom);
+        const std::size_t entries = file_.Seen().layers - before;
+        document_.DxfTables()->FreeLayer = static_cast<int>(std::min<std::size_t>(entries, kRoom));
         if (file_.Seen().layers > kRoom)
             CountSkipped("LAYER", file_.Seen().layers - kRoom);
     }
@@ -145,6 +151,17 @@ private:
         while (IsInSection())
             (this->*readItem)();
         CountSkipped("polyline bulges", file_.Seen().bulges - bulgesBefore);
+    }
+
+    void ReadBlocks()
+    {
+        ReadEach(&SectionWalk::ReadBlock);
+        CBlock::PlaceLateDxfInserts(blocks_.get(), document_.DxfTables());
+        for (CBlock* block : ItemsAs<CBlock>(*blocks_)) {
+            for (const auto& [entity, count] : block->SkippedEntities)
+                skipped_[entity + " in blocks"] += count;
+            block->SkippedEntities.clear();
+        }
     }
 
     /// What is left of a refused block is passed over as items that are no BLOCK.
@@ -159,8 +176,6 @@ private:
             group_.SkipEntity();
             return;
         }
-        for (const auto& [entity, count] : block->SkippedEntities)
-            skipped_[entity + " in blocks"] += count;
         blocks_.Add(std::move(block));
     }
 
@@ -169,7 +184,7 @@ private:
         OwnedList copies(
             CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
         if (copies->IsEmpty())
-            ++skipped_["INSERT (no usable block, or too many copies)"];
+            ++skipped_["INSERT (invisible, no usable block, or too many copies)"];
         else
             ++taken_["INSERT"];
         copies.MoveTo(document_.Store.StrokeList);

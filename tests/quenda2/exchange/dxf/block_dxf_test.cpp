@@ -60,6 +60,8 @@ TEST_F(BlockDxf, SkipsWholeWhatItDoesNotKnow)
                      "0|INSERT|2|MISSING|0|LINE|11|1|0|ENDBLK"),
               0);
 
+    CBlock::PlaceLateDxfInserts(blocks.get(), host.Tables());
+
     EXPECT_EQ(last->Name, "A");
     EXPECT_EQ(last->GetProperty(kPropLayer), 0);
     EXPECT_THAT(PathsOf(*last->SourceList), ElementsAre(Path{{0, 0}, {10, 0}}));
@@ -101,14 +103,21 @@ TEST_F(BlockDxf, AnInsertPutsTheBasePointOnItsOwn)
     EXPECT_EQ(Insert("2|a"), nullptr);
 }
 
-TEST_F(BlockDxf, AGridRunsAlongTheDrawingsAxesColumnByColumn)
+// The places are ezdxf's `multi_insert`, which goes row by row.
+TEST_F(BlockDxf, AGridRunsAlongTheInsertsTurnedAxesColumnByColumn)
 {
     Define("2|A|0|LINE|11|1|0|ENDBLK");
 
     Path starts;
     for (const Path& path : Inserted("2|A|10|1|50|30|70|2|71|3|44|1|45|2"))
         starts.push_back(path.front());
-    EXPECT_EQ(starts, (Path{{10, 0}, {10, 20}, {10, 40}, {20, 0}, {20, 20}, {20, 40}}));
+    EXPECT_EQ(starts, (Path{{10, 0},
+                            {0, 17.320508},
+                            {-10, 34.641016},
+                            {18.660254, 5},
+                            {8.660254, 22.320508},
+                            {-1.339746, 39.641016}}));
+    EXPECT_EQ(Inserted("2|A|70|0|71|0|44|1|45|1").size(), 1U);
 }
 
 TEST_F(BlockDxf, InsertsCannotMultiplyWithoutBound)
