@@ -58,11 +58,16 @@ private:
     void ReadSection()
     {
         group_.Next();
+        if (IsEmptyAtTheEnd())
+            return;
         section_ = CString(keyword_).Trim();
-        if (section_ == "HEADER")
+        if (section_ == "HEADER") {
             ReadHeader();
-        else if (group_.Code() != dxf::kKeyword)
+        } else if (group_.Code() != dxf::kKeyword) {
             group_.SkipEntity();
+            if (IsEmptyAtTheEnd())
+                return;
+        }
 
         if (section_ == "TABLES")
             ReadTables();
@@ -73,6 +78,10 @@ private:
         while (IsInSection())
             group_.SkipEntity();
     }
+
+    /// Whether the section, read up to the keyword, ends the file without holding anything. Some
+    /// programs write such a section last, without its ENDSEC.
+    bool IsEmptyAtTheEnd() const { return group_.Code() == dxf::kKeyword && keyword_ == "EOF"; }
 
     /// Whether the keyword starts another item of the section.
     bool IsInSection() const
