@@ -84,7 +84,10 @@ TEST_F(DxfConversion, TakesItsUnitFromTheOptionOrElseTheHeader)
     };
     for (const auto& c : cases) {
         WriteDxf("in.dxf", c.dxf);
-        ASSERT_EQ(Convert("in.dxf", "kept.qnd", c.options), 0) << errors;
+        // The scale sets the line-type scale.
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--scale", "100"});
+        ASSERT_EQ(Convert("in.dxf", "kept.qnd", options), 0) << errors;
         ASSERT_EQ(Convert("kept.qnd", "out.dxf", {"--unit-mm", "1"}), 0) << errors;
         EXPECT_EQ(Judged("out.dxf", "print('%g' % msp[0].vertices[1].dxf.location.x, doc.units, "
                                     "'%g' % (doc.header['$LTSCALE'] * msp[0].dxf.ltscale))"),
@@ -130,7 +133,8 @@ TEST_F(DxfConversion, SaysWhatItReadAndWhatItSkipped)
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
     EXPECT_EQ(out, "Read " + PathOf("in.dxf") + ": 1 LINE, 1 POLYLINE, 1 TEXT\n" +
                        "Skipped: 1 ?[2J, 2 HATCH, 2 LAYER, 1 MLINE, 1 TEXT, " +
-                       "1 characters outside code page 932, 1 polyline bulges\n" + "Wrote " +
+                       "1 characters outside code page 932, 1 polyline bulges\n" +
+                       "Scale 1:5, at which the drawing fits its A3 sheet\n" + "Wrote " +
                        PathOf("out.qnd") + "\n");
     EXPECT_EQ(errors, "");
 }
@@ -153,6 +157,45 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
                   "or too many copies), 1 INSERT in blocks\n"));
 }
 
+// One unit of the file is a metre, and the sheet is A3: 420 mm by 297 mm.
+TEST_F(DxfConversion, WithoutAScaleTakesTheFirstStandardOneAtWhichTheDrawingFits)
+{
+    const struct {
+        const char* line;
+        const char* scale;
+    } cases[] = {
+        {"11|0.42", "1:1"},
+        {"11|0.43", "1:2"},
+        {"10|-1|11|1", "1:5"},
+        {"11|42", "1:100"},
+        {"21|29.8", "1:200"},
+        {"10|1e7|11|-1e7", "1:50000000"},
+        {"10|-1e14|11|1e14", "1:1000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteDxf("in.dxf", Section("ENTITIES", std::string("0|LINE|") + c.line + "|"));
+        ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+        EXPECT_THAT(out, HasSubstr(std::string("\nScale ") + c.scale +
+                                   ", at which the drawing fits its A3 sheet\n"));
+        ASSERT_EQ(Convert("in.dxf", "out.qnd", {"--scale", "3"}), 0) << errors;
+        EXPECT_THAT(out, testing::Not(HasSubstr("Scale")));
+    }
+    WriteDxf("in.dxf", Section("ENTITIES", "0|LINE|60|1|11|1|"));
+    ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+    EXPECT_THAT(out, testing::Not(HasSubstr("Scale")));
+}
+
+TEST_F(DxfConversion, ReadsAnEmptySectionThatEndsTheFile)
+{
+    const std::string line = Section("ENTITIES", "0|LINE|11|1|");
+    for (const char* end : {"0|SECTION|0|EOF|", "0|SECTION|2|OBJECTS|0|EOF|"}) {
+        WriteDxf("in.dxf", line + end);
+        ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+        EXPECT_THAT(out, HasSubstr(": 1 LINE\n"));
+    }
+}
+
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
 {
     std::string lines;
@@ -161,7 +204,7 @@ TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
     WriteDxf("in.dxf", Section("ENTITIES", lines));
 
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
-    EXPECT_THAT(out, HasSubstr(": 3000 LINE\nWrote"));
+    EXPECT_THAT(out, HasSubstr(": 3000 LINE\n"));
 }
 
 TEST_F(DxfConversion, RefusesWhatIsNoWholeDxfInOneLineAndWritesNothing)

@@ -1,9 +1,12 @@
 #include "host/files/dxf_import.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "host/drawing_document.h"
+#include "host/files/drawing_scale.h"
 #include "host/files/dxf_input_file.h"
 #include "host/files/dxf_units.h"
 #include "platform/base/code_page.h"
@@ -51,7 +54,7 @@ public:
             group_.SkipEntity();
         }
         CountSkipped("characters outside code page 932", file_.Seen().lostCharacters);
-        return {InUtf8(taken_), InUtf8(skipped_)};
+        return {InUtf8(taken_), InUtf8(skipped_), std::nullopt};
     }
 
 private:
@@ -229,14 +232,91 @@ private:
     KeywordTally skipped_;
 };
 
+/// The tables of a document as they were before a reading, to read again from.
+class TablesBefore {
+public:
+    explicit TablesBefore(const DrawingDocument& document)
+    {
+        CopyLineTypes(document.LineTypes, lineTypes_);
+        CopyLayers(document.Layers, layers_);
+    }
+    ~TablesBefore() { lineTypes_.InitLType(); }
+    TablesBefore(const TablesBefore&) = delete;
+    TablesBefore& operator=(const TablesBefore&) = delete;
+
+    /// Takes away what the reading added.
+    void Restore(DrawingDocument& document) const
+    {
+        document.Store.StrokeList.DeleteAll();
+        document.LineTypes.InitLType();
+        CopyLineTypes(lineTypes_, document.LineTypes);
+        CopyLayers(layers_, document.Layers);
+    }
+
+private:
+    static void CopyLineTypes(const CLTypeArray& from, CLTypeArray& to)
+    {
+        for (int index = 0; index < from.GetSize(); ++index)
+            to.Adopt(std::make_unique<CLineType2>(from.At(index)));
+        to.Current = from.Current;
+    }
+
+    static void CopyLayers(const CLayerActivation& from, CLayerActivation& to)
+    {
+        to.DeleteAll();
+        for (int index = 0; index < from.GetCount(); ++index)
+            to.AddNewLayer("", "");
+        to.CopySettings(&from, 1);
+    }
+
+    CLTypeArray lineTypes_;
+    CLayerActivation layers_;
+};
+
+Report ReadAt(int scale, DrawingDocument& document, const CString& path,
+              const ImportOptions& options, const Progress& progress)
+{
+    DxfInputFile file(path, progress);
+    document.Scale = scale;
+    return SectionWalk(document, file, options.dxfUnit).Run();
+}
+
+/// The number of readings that may go into finding the scale at which a drawing fits.
+constexpr int kMostReadings = 4;
+
+/// Reads the drawing at the smallest standard scale at which it fits the sheet. Its size on paper
+/// at one scale tells the scale, but for parts whose size on paper is fixed, which may call for
+/// the next one.
+Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOptions& options,
+                  const Progress& progress)
+{
+    const TablesBefore before(document);
+    int scale = DrawingDocument::kDefaultScale;
+    Report report = ReadAt(scale, document, path, options, progress);
+    Extent extent = document.ExtentOfVisibleObjects();
+    if (extent.IsEmpty())
+        return report;
+    const double width = document.Sheet.Width;
+    const double height = document.Sheet.Height;
+    std::optional<int> next = FittingStandardScale(extent, scale, width, height);
+    for (int reading = 1; next && *next != scale && reading < kMostReadings; ++reading) {
+        before.Restore(document);
+        scale = *next;
+        report = ReadAt(scale, document, path, options, progress);
+        extent = document.ExtentOfVisibleObjects();
+        next = Fits(extent, width, height) ? scale : NextStandardScale(scale);
+    }
+    report.fittedScale = scale;
+    return report;
+}
+
 }  // namespace
 
 Report ImportDxf(DrawingDocument& document, const CString& path, const ImportOptions& options,
                  const Progress& progress)
 {
-    DxfInputFile file(path, progress);
-    document.Scale = options.scale.value_or(DrawingDocument::kDefaultScale);
-    Report report = SectionWalk(document, file, options.dxfUnit).Run();
+    Report report = options.scale ? ReadAt(*options.scale, document, path, options, progress)
+                                  : ReadFitted(document, path, options, progress);
     document.CentreSheetOnObjects();
     return report;
 }
