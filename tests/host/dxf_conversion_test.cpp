@@ -196,6 +196,56 @@ TEST_F(DxfConversion, ReadsAnEmptySectionThatEndsTheFile)
     }
 }
 
+/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
+/// solid, by the rules of ezdxf's drawing add-on.
+constexpr std::string_view kListDrawnLines = R"(
+from ezdxf.addons.drawing.properties import RenderContext
+context = RenderContext(doc)
+lines = []
+def walk(entities):
+    for e in entities:
+        looks = context.resolve_all(e)
+        if e.dxf.invisible:
+            continue
+        if e.dxftype() == "INSERT":
+            context.push_state(looks)
+            walk(e.virtual_entities())
+            context.pop_state()
+        elif e.dxftype() in ("LINE", "POLYLINE"):
+            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
+            solid = looks.linetype_name == "CONTINUOUS"
+            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
+                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
+walk(msp)
+print("\n".join(sorted(lines)))
+)";
+
+TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
+{
+    const std::string tables =
+        Section("TABLES", "0|TABLE|2|LTYPE|0|LTYPE|2|DASHED|0|ENDTAB|"
+                          "0|TABLE|2|LAYER|0|LAYER|2|0|62|7|0|LAYER|2|GREEN|62|3|"
+                          "0|LAYER|2|RED|62|1|0|LAYER|2|OFF|62|-5|6|DASHED|0|ENDTAB|");
+    // OUTER inserts a block that comes after it.
+    const std::string blocks = Section(
+        "BLOCKS", "0|BLOCK|2|OUTER|70|0|0|INSERT|2|T|8|0|62|0|10|10|20|0|0|ENDBLK|"
+                  "0|BLOCK|8|0|2|T|70|0|0|LINE|8|0|11|1|21|0|0|LINE|8|0|62|0|6|BYBLOCK|11|2|21|0|"
+                  "0|LINE|8|RED|62|0|10|0|20|1|11|3|21|1|0|LINE|8|OFF|10|0|20|2|11|4|21|2|"
+                  "0|LINE|10|0|20|3|11|5|21|3|0|ENDBLK|");
+    const std::string entities =
+        Section("ENTITIES", "0|INSERT|2|T|8|GREEN|62|5|6|DASHED|10|0|20|10|"
+                            "0|INSERT|2|OUTER|8|GREEN|62|1|10|0|20|20|"
+                            "0|LINE|8|RED|60|1|11|9|21|0|"
+                            "0|LINE|8|ELSEWHERE|62|256|6|DASHED|11|9|21|0|");
+    WriteDxf("in.dxf", tables + blocks + entities + "0|EOF|");
+
+    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    EXPECT_THAT(out, HasSubstr("Skipped: 1 LINE\n"));
+    const std::string drawn = Judged("in.dxf", kListDrawnLines);
+    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);
+}
+
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
 {
     std::string lines;
