@@ -170,12 +170,12 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
         return std::nullopt;
     insertedPoints_ += cost;
 
-    // How each member looks through this insert, in the order of the members.
-    std::vector<DxfLooks> settled;
+    // How each member said it looks, and how it looks through this insert, in member order.
+    std::vector<std::pair<DxfLooks, DxfLooks>> settled;
     for (const CStroke* member : Members()) {
-        const auto said = dxfLooks_.find(member);
-        settled.push_back(dxf::Settled(said != dxfLooks_.end() ? said->second : DxfLooks(),
-                                       insert.looks, tables));
+        const auto found = dxfLooks_.find(member);
+        const DxfLooks said = found != dxfLooks_.end() ? found->second : DxfLooks();
+        settled.emplace_back(said, dxf::Settled(said, insert.looks, tables));
     }
     OwnedList all;
     for (int column = 0; column < insert.columns; ++column) {
@@ -187,12 +187,12 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
             copies->Rot(&at, insert.angle);
             // A member that could not be copied leaves the others unmatched.
             if (copies->GetCount() == static_cast<int>(settled.size())) {
-                auto said = settled.begin();
+                auto member = settled.begin();
                 for (CStroke* copy : copies) {
-                    dxf::Apply(*said, *copy, tables);
+                    dxf::Apply(member->first, member->second, *copy, tables);
                     if (looks)
-                        looks->push_back(*said);
-                    ++said;
+                        looks->push_back(member->second);
+                    ++member;
                 }
             } else if (looks) {
                 looks->resize(looks->size() + copies->GetCount());

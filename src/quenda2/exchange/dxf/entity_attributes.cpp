@@ -185,12 +185,13 @@ DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes
     return settled;
 }
 
-void Apply(const DxfLooks& looks, CStroke& object, dxfLTypes* tables)
+void Apply(const DxfLooks& said, const DxfLooks& settled, CStroke& object, dxfLTypes* tables)
 {
-    if (looks.layer >= 0)
-        object.SetProperty(kPropLayer, looks.layer);
-    if (std::unique_ptr<CLineType2> lineType = LineTypeOf(looks, tables))
-        object.SetLineType(tables, lineType.release());
+    if (settled.layer >= 0)
+        object.SetProperty(kPropLayer, settled.layer);
+    // What went by block had a line type of its own, which may now go by layer.
+    if (settled.HasOwnLineType() || said.HasOwnLineType())
+        object.SetLineType(tables, LineTypeOf(settled, tables).release());
 }
 
 }  // namespace dxf

@@ -78,8 +78,8 @@ std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* t
 /// it goes onto the insert's layer, and what goes by block is the insert's.
 DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes* tables);
 
-/// Puts the object on the layer of `looks`, when it names one, and gives it their line type, when
-/// they have one of their own.
-void Apply(const DxfLooks& looks, CStroke& object, dxfLTypes* tables);
+/// Gives an object read with the looks that the entity `said` the looks that they have `settled`
+/// into: their layer, when they name one, and their line type, when either has one of its own.
+void Apply(const DxfLooks& said, const DxfLooks& settled, CStroke& object, dxfLTypes* tables);
 
 }  // namespace dxf

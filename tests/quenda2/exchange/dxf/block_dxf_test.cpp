@@ -149,6 +149,8 @@ TEST_F(BlockDxf, MembersOnLayerZeroOrByBlockLookAsTheInsertThatPlacesThem)
                 ElementsAre("1 by layer", "1 FF0000 style 1", "2 FF0000 style 1", "2 by layer"));
     EXPECT_THAT(LooksOf(*OwnedList(Insert("2|OUTER|8|LAYER2|62|1")), host.LineTypes()),
                 ElementsAre("1 by layer", "1 0000FF style 0", "2 0000FF style 1", "2 by layer"));
+    EXPECT_THAT(LooksOf(*OwnedList(Insert("2|T|8|LAYER2")), host.LineTypes()),
+                ElementsAre("1 by layer", "1 by layer", "2 0000FF style 1", "2 by layer"));
 }
 
 TEST_F(BlockDxf, AnInsertOfABlockReadLaterIsPlacedOnceAllAreRead)
