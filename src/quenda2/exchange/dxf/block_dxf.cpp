@@ -130,27 +130,30 @@ CBlock::DxfInsert CBlock::ReadDxfInsert(CStdioFile* file, dxfLTypes* tables, CSt
 {
     DxfInsert insert;
     insert.looks = unsaid;
-    // Only for its layer and its scale.
-    CBlock probe;
-    probe.SetProperty(&model);
     std::optional<ScopedValue<DxfLooks*>> listening;
     if (tables)
         listening.emplace(tables->Looks, &insert.looks);
-    dxf::EntityAttributes attributes(probe, tables);
-    dxf::GroupReader group(file, keyword, probe.GetScale());
-    while (group.NextOfEntity()) {
-        if (attributes.Take(group))
-            continue;
-        switch (group.Code()) {
-            case dxf::kName: insert.name = group.Text(); break;
-            case kXFactor: insert.factor.x = group.Number(); break;
-            case kYFactor: insert.factor.y = group.Number(); break;
-            case kColumnSpacing: insert.spacing.x = group.Length(); break;
-            case kRowSpacing: insert.spacing.y = group.Length(); break;
-            case kRotation: insert.angle = NormalizeAngle(group.Angle()); break;
-            case kColumns: insert.columns = CountOf(group.Int()); break;
-            case kRows: insert.rows = CountOf(group.Int()); break;
-            default: group.TakePoint(dxf::kFirstPoint, insert.point); break;
+    {
+        // Only for its layer and its scale.
+        CBlock probe;
+        probe.SetProperty(&model);
+        // Tells the looks when it goes, at the end of this block.
+        dxf::EntityAttributes attributes(probe, tables);
+        dxf::GroupReader group(file, keyword, probe.GetScale());
+        while (group.NextOfEntity()) {
+            if (attributes.Take(group))
+                continue;
+            switch (group.Code()) {
+                case dxf::kName: insert.name = group.Text(); break;
+                case kXFactor: insert.factor.x = group.Number(); break;
+                case kYFactor: insert.factor.y = group.Number(); break;
+                case kColumnSpacing: insert.spacing.x = group.Length(); break;
+                case kRowSpacing: insert.spacing.y = group.Length(); break;
+                case kRotation: insert.angle = NormalizeAngle(group.Angle()); break;
+                case kColumns: insert.columns = CountOf(group.Int()); break;
+                case kRows: insert.rows = CountOf(group.Int()); break;
+                default: group.TakePoint(dxf::kFirstPoint, insert.point); break;
+            }
         }
     }
     if (insert.columns <= 0 || insert.rows <= 0)

@@ -158,6 +158,9 @@ std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* t
 
 DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes* tables)
 {
+    // Where no reader said how the member looks, it stays as it was read.
+    if (member.layer < 0)
+        return member;
     DxfLooks settled = member;
     if (member.isOnLayerZero) {
         settled.layer = insert.layer;
