@@ -52,6 +52,23 @@ int StyleOfLayer(const dxfLTypes* tables, int index)
     return lineType && lineType->Type > kStyleSolid ? lineType->Type : kStyleSolid;
 }
 
+/// Gives the colour or the pattern of `settled`, when it goes by block, that of `insert`. What the
+/// insert takes from its layer, a member on another layer is given outright.
+template <class Value>
+void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks::*source,
+                   Value DxfLooks::*value, Value (*ofLayer)(const dxfLTypes*, int),
+                   const dxfLTypes* tables)
+{
+    if (settled.*source != DxfSource::kBlock)
+        return;
+    settled.*source = insert.*source;
+    settled.*value = insert.*value;
+    if (settled.layer != insert.layer && insert.*source == DxfSource::kLayer) {
+        settled.*source = DxfSource::kOwn;
+        settled.*value = ofLayer(tables, insert.layer);
+    }
+}
+
 }  // namespace
 
 bool LineTypeGroups::Take(const GroupReader& group)
@@ -166,24 +183,9 @@ DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes
         settled.layer = insert.layer;
         settled.isOnLayerZero = insert.isOnLayerZero;
     }
-    // What the insert takes from its layer, a member on another layer has to be given outright.
-    const bool onOtherLayer = settled.layer != insert.layer;
-    if (member.colourSource == DxfSource::kBlock) {
-        settled.colourSource = insert.colourSource;
-        settled.colour = insert.colour;
-        if (onOtherLayer && insert.colourSource == DxfSource::kLayer) {
-            settled.colourSource = DxfSource::kOwn;
-            settled.colour = ColourOfLayer(tables, insert.layer);
-        }
-    }
-    if (member.styleSource == DxfSource::kBlock) {
-        settled.styleSource = insert.styleSource;
-        settled.style = insert.style;
-        if (onOtherLayer && insert.styleSource == DxfSource::kLayer) {
-            settled.styleSource = DxfSource::kOwn;
-            settled.style = StyleOfLayer(tables, insert.layer);
-        }
-    }
+    SettleByBlock(settled, insert, &DxfLooks::colourSource, &DxfLooks::colour, ColourOfLayer,
+                  tables);
+    SettleByBlock(settled, insert, &DxfLooks::styleSource, &DxfLooks::style, StyleOfLayer, tables);
     settled.isInvisible = member.isInvisible || insert.isInvisible;
     return settled;
 }
