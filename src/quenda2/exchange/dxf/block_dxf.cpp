@@ -37,7 +37,7 @@ enum InsertCode : int {
     kRows = 71,
 };
 
-/// A chain of blocks that insert each other no deeper than real drawings nest them.
+/// How deep late inserts may nest: deeper than real drawings go, and shallow enough for the stack.
 constexpr std::size_t kDeepestLateNesting = 256;
 
 /// DXF counts rows and columns from 1, and so takes 0 for 1.
