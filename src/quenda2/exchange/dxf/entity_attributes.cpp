@@ -52,6 +52,14 @@ int StyleOfLayer(const dxfLTypes* tables, int index)
     return lineType && lineType->Type > kStyleSolid ? lineType->Type : kStyleSolid;
 }
 
+bool TakeVisibility(const GroupReader& group, DxfLooks& looks)
+{
+    if (group.Code() != kVisibility)
+        return false;
+    looks.isInvisible = group.Int() != 0;
+    return true;
+}
+
 /// Gives the colour or the pattern of `settled`, when it goes by block, that of `insert`. What the
 /// insert takes from its layer, a member on another layer is given outright.
 template <class Value>
@@ -127,8 +135,7 @@ bool EntityAttributes::Take(const GroupReader& group)
                                   : group.Int() == kColourByBlock ? DxfSource::kBlock
                                                                   : DxfSource::kOwn;
             break;
-        case kVisibility: looks_.isInvisible = group.Int() != 0; break;
-        default: return false;
+        default: return TakeVisibility(group, looks_);
     }
     return true;
 }
@@ -157,6 +164,12 @@ void EntityAttributes::ApplyLineTypeIfGiven() const
 {
     if (looks_.HasOwnLineType())
         ApplyLineType();
+}
+
+bool TakeVisibility(const GroupReader& group, dxfLTypes* tables)
+{
+    DxfLooks unheard;
+    return TakeVisibility(group, tables && tables->Looks ? *tables->Looks : unheard);
 }
 
 std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* tables)

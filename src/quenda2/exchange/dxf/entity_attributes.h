@@ -70,6 +70,10 @@ private:
     DxfLooks looks_;
 };
 
+/// For the readers that take no line type from the entity: when the group is its visibility,
+/// notes in the tables' `Looks` whether it is invisible, and returns true.
+bool TakeVisibility(const GroupReader& group, dxfLTypes* tables);
+
 /// The line type that an object on the layer `looks.layer` gets from `looks`; null when it goes by
 /// that layer in both colour and pattern. What goes by block is drawn black and solid.
 std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* tables);

@@ -1,5 +1,7 @@
+#include <iterator>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "quenda2/core/tables/dxf_tables.h"
 #include "quenda2/core/tables/layer_table.h"
@@ -100,7 +102,10 @@ TEST_F(DxfAttributes, ColourByLayerIsNoColourOfItsOwn)
 
 TEST_F(DxfAttributes, AnInvisibleEntityIsReadWholeAndLeftOut)
 {
-    for (const Reader& reader : kReaders) {
+    std::vector<Reader> readers(std::begin(kReaders), std::end(kReaders));
+    readers.push_back({"LEADER", "10|0|20|0|10|1|20|1", false});
+    readers.push_back({"DIMENSION", "70|32|10|0|20|1|13|0|23|0|14|1|24|0", false});
+    for (const Reader& reader : readers) {
         SCOPED_TRACE(reader.entity);
         DxfText text(reader.entity, CString("60|1|") + reader.geometry + "|0|NEXT");
         EXPECT_EQ(dxf::ReadEntity(&text, host.Tables(), text.keyword), nullptr);
