@@ -50,7 +50,7 @@ CLineType2* DrawingDocument::LineTypeOf(const CStroke& object) const
     return own ? own : LineTypeOfLayer(object.GetProperty(kPropLayer));
 }
 
-Extent DrawingDocument::VisibleExtent() const
+Extent DrawingDocument::ExtentOfVisibleObjects() const
 {
     Extent extent;
     for (CStroke* object : Store.StrokeList) {
@@ -59,6 +59,12 @@ Extent DrawingDocument::VisibleExtent() const
         if (const Extent box = Extent::Of(object->GetMinMax()); IsBounded(box))
             extent.Add(box);
     }
+    return extent;
+}
+
+Extent DrawingDocument::VisibleExtent() const
+{
+    const Extent extent = ExtentOfVisibleObjects();
     if (!extent.IsEmpty())
         return extent;
     return {Sheet.OriginX, Sheet.OriginY, Sheet.OriginX + Sheet.Width,

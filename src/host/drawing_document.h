@@ -57,6 +57,8 @@ public:
 
     /// The box round the objects on visible layers, or the sheet when there are none.
     Extent VisibleExtent() const;
+    /// The same, empty when there are none.
+    Extent ExtentOfVisibleObjects() const;
     void CentreSheetOnObjects();
 
 private:

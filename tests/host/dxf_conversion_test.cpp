@@ -84,7 +84,10 @@ TEST_F(DxfConversion, TakesItsUnitFromTheOptionOrElseTheHeader)
     };
     for (const auto& c : cases) {
         WriteDxf("in.dxf", c.dxf);
-        ASSERT_EQ(Convert("in.dxf", "kept.qnd", c.options), 0) << errors;
+        // The scale sets the line-type scale.
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--scale", "100"});
+        ASSERT_EQ(Convert("in.dxf", "kept.qnd", options), 0) << errors;
         ASSERT_EQ(Convert("kept.qnd", "out.dxf", {"--unit-mm", "1"}), 0) << errors;
         EXPECT_EQ(Judged("out.dxf", "print('%g' % msp[0].vertices[1].dxf.location.x, doc.units, "
                                     "'%g' % (doc.header['$LTSCALE'] * msp[0].dxf.ltscale))"),
@@ -130,7 +133,8 @@ TEST_F(DxfConversion, SaysWhatItReadAndWhatItSkipped)
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
     EXPECT_EQ(out, "Read " + PathOf("in.dxf") + ": 1 LINE, 1 POLYLINE, 1 TEXT\n" +
                        "Skipped: 1 ?[2J, 2 HATCH, 2 LAYER, 1 MLINE, 1 TEXT, " +
-                       "1 characters outside code page 932, 1 polyline bulges\n" + "Wrote " +
+                       "1 characters outside code page 932, 1 polyline bulges\n" +
+                       "Scale 1:5, at which the drawing fits its A3 sheet\n" + "Wrote " +
                        PathOf("out.qnd") + "\n");
     EXPECT_EQ(errors, "");
 }
@@ -147,8 +151,99 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
 
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
     EXPECT_THAT(Judged("out.dxf", kListEntities), testing::MatchesRegex("[^ ]* 1 5,6 8,6\n"));
-    EXPECT_THAT(out, HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (no usable block, "
-                               "or too many copies), 1 INSERT in blocks\n"));
+    EXPECT_THAT(
+        out,
+        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (invisible, no usable block, "
+                  "or too many copies), 1 INSERT in blocks\n"));
+}
+
+// One unit of the file is a metre, and the sheet is A3: 420 mm by 297 mm.
+TEST_F(DxfConversion, WithoutAScaleTakesTheFirstStandardOneAtWhichTheDrawingFits)
+{
+    const struct {
+        const char* line;
+        const char* scale;
+    } cases[] = {
+        {"11|0.42", "1:1"},
+        {"11|0.43", "1:2"},
+        {"10|-1|11|1", "1:5"},
+        {"11|42", "1:100"},
+        {"21|29.8", "1:200"},
+        {"10|1e7|11|-1e7", "1:50000000"},
+        {"10|-1e14|11|1e14", "1:1000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        WriteDxf("in.dxf", Section("ENTITIES", std::string("0|LINE|") + c.line + "|"));
+        ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+        EXPECT_THAT(out, HasSubstr(std::string("\nScale ") + c.scale +
+                                   ", at which the drawing fits its A3 sheet\n"));
+        ASSERT_EQ(Convert("in.dxf", "out.qnd", {"--scale", "3"}), 0) << errors;
+        EXPECT_THAT(out, testing::Not(HasSubstr("Scale")));
+    }
+    WriteDxf("in.dxf", Section("ENTITIES", "0|LINE|60|1|11|1|"));
+    ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+    EXPECT_THAT(out, testing::Not(HasSubstr("Scale")));
+}
+
+TEST_F(DxfConversion, ReadsAnEmptySectionThatEndsTheFile)
+{
+    const std::string line = Section("ENTITIES", "0|LINE|11|1|");
+    for (const char* end : {"0|SECTION|0|EOF|", "0|SECTION|2|OBJECTS|0|EOF|"}) {
+        WriteDxf("in.dxf", line + end);
+        ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
+        EXPECT_THAT(out, HasSubstr(": 1 LINE\n"));
+    }
+}
+
+/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
+/// solid, by the rules of ezdxf's drawing add-on.
+constexpr std::string_view kListDrawnLines = R"(
+from ezdxf.addons.drawing.properties import RenderContext
+context = RenderContext(doc)
+lines = []
+def walk(entities):
+    for e in entities:
+        looks = context.resolve_all(e)
+        if e.dxf.invisible:
+            continue
+        if e.dxftype() == "INSERT":
+            context.push_state(looks)
+            walk(e.virtual_entities())
+            context.pop_state()
+        elif e.dxftype() in ("LINE", "POLYLINE"):
+            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
+            solid = looks.linetype_name == "CONTINUOUS"
+            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
+                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
+walk(msp)
+print("\n".join(sorted(lines)))
+)";
+
+TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
+{
+    const std::string tables =
+        Section("TABLES", "0|TABLE|2|LTYPE|0|LTYPE|2|DASHED|0|ENDTAB|"
+                          "0|TABLE|2|LAYER|0|LAYER|2|0|62|7|0|LAYER|2|GREEN|62|3|"
+                          "0|LAYER|2|RED|62|1|0|LAYER|2|OFF|62|-5|6|DASHED|0|ENDTAB|");
+    // OUTER inserts a block that comes after it.
+    const std::string blocks = Section(
+        "BLOCKS", "0|BLOCK|2|OUTER|70|0|0|INSERT|2|T|8|0|62|0|10|10|20|0|0|ENDBLK|"
+                  "0|BLOCK|8|0|2|T|70|0|0|LINE|8|0|11|1|21|0|0|LINE|8|0|62|0|6|BYBLOCK|11|2|21|0|"
+                  "0|LINE|8|RED|62|0|10|0|20|1|11|3|21|1|0|LINE|8|OFF|10|0|20|2|11|4|21|2|"
+                  "0|LINE|10|0|20|3|11|5|21|3|0|ENDBLK|");
+    const std::string entities =
+        Section("ENTITIES", "0|INSERT|2|T|8|GREEN|62|5|6|DASHED|10|0|20|10|"
+                            "0|INSERT|2|OUTER|8|GREEN|62|1|10|0|20|20|"
+                            "0|LINE|8|RED|60|1|11|9|21|0|"
+                            "0|LINE|8|ELSEWHERE|62|256|6|DASHED|11|9|21|0|");
+    WriteDxf("in.dxf", tables + blocks + entities + "0|EOF|");
+
+    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    EXPECT_THAT(out, HasSubstr("Skipped: 1 LINE\n"));
+    const std::string drawn = Judged("in.dxf", kListDrawnLines);
+    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);
 }
 
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
@@ -159,7 +254,7 @@ TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
     WriteDxf("in.dxf", Section("ENTITIES", lines));
 
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
-    EXPECT_THAT(out, HasSubstr(": 3000 LINE\nWrote"));
+    EXPECT_THAT(out, HasSubstr(": 3000 LINE\n"));
 }
 
 TEST_F(DxfConversion, RefusesWhatIsNoWholeDxfInOneLineAndWritesNothing)

@@ -28,7 +28,7 @@ protected:
                  Section("ENTITIES", "0|LINE|10|0|20|0|11|10|21|0|0|LINE|10|0|20|5|11|10|21|5|"
                                      "0|LINE|10|3|20|-1|11|3|21|2|") +
                      "0|EOF|");
-        ASSERT_EQ(Convert("plan.dxf", "plan.qnd"), 0) << errors;
+        ASSERT_EQ(Convert("plan.dxf", "plan.qnd", {"--scale", "100"}), 0) << errors;
         Start();
     }
     void TearDown() override { qputenv("XDG_CONFIG_HOME", usualProfile_); }

@@ -15,7 +15,8 @@ constexpr std::string_view kHelp = R"(Usage: quenda-host convert [OPTIONS] INPUT
   INPUT             one .dxf, one .qnd (the host's own document), or FG-GML .xml files
   OUTPUT            .png, .pdf (printed, fitted to A3), .dxf or .qnd
 
-  --scale N         drawing scale 1:N (100; 2500 for FG-GML)
+  --scale N         drawing scale 1:N (the first of 1:1, 1:2, 1:5, 1:10, ... at which a
+                    DXF drawing fits A3; 2500 for FG-GML)
   --unit-mm N       millimetres per DXF unit (from $INSUNITS, else 1000)
   --zone N          plane zone 1 to 19; FG-GML needs it
   --doc-version V   stored form of a .qnd (600)

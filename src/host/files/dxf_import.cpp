@@ -1,8 +1,12 @@
 #include "host/files/dxf_import.h"
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "host/drawing_document.h"
+#include "host/files/drawing_scale.h"
 #include "host/files/dxf_input_file.h"
 #include "host/files/dxf_units.h"
 #include "platform/base/code_page.h"
@@ -38,6 +42,8 @@ public:
     Report Run()
     {
         document_.DxfUnit = givenUnit_.value_or(kMillimetresPerMetre);
+        // Until a LAYER table comes, every layer is free for a name that the file uses.
+        document_.DxfTables()->FreeLayer = 0;
         group_.SkipEntity();
         if (keyword_ != "SECTION")
             throw std::runtime_error("not text DXF: it does not start with a section");
@@ -48,28 +54,37 @@ public:
             group_.SkipEntity();
         }
         CountSkipped("characters outside code page 932", file_.Seen().lostCharacters);
-        return {InUtf8(taken_), InUtf8(skipped_)};
+        return {InUtf8(taken_), InUtf8(skipped_), std::nullopt};
     }
 
 private:
     void ReadSection()
     {
         group_.Next();
+        if (IsEmptyAtTheEnd())
+            return;
         section_ = CString(keyword_).Trim();
-        if (section_ == "HEADER")
+        if (section_ == "HEADER") {
             ReadHeader();
-        else if (group_.Code() != dxf::kKeyword)
+        } else if (group_.Code() != dxf::kKeyword) {
             group_.SkipEntity();
+            if (IsEmptyAtTheEnd())
+                return;
+        }
 
         if (section_ == "TABLES")
             ReadTables();
         else if (section_ == "BLOCKS")
-            ReadEach(&SectionWalk::ReadBlock);
+            ReadBlocks();
         else if (section_ == "ENTITIES")
             ReadEach(&SectionWalk::ReadEntity);
         while (IsInSection())
             group_.SkipEntity();
     }
+
+    /// Whether the section, read up to the keyword, ends the file without holding anything. Some
+    /// programs write such a section last, without its ENDSEC.
+    bool IsEmptyAtTheEnd() const { return group_.Code() == dxf::kKeyword && keyword_ == "EOF"; }
 
     /// Whether the keyword starts another item of the section.
     bool IsInSection() const
@@ -133,7 +148,10 @@ private:
     void ReadLayers()
     {
         constexpr int kRoom = CLayerActivation::kMaxLayers;
+        const std::size_t before = file_.Seen().layers;
         document_.Layers.SetFromDxf(&file_, &document_.LineTypes, keyword_, kRoom);
+        const std::size_t entries = file_.Seen().layers - before;
+        document_.DxfTables()->FreeLayer = static_cast<int>(std::min<std::size_t>(entries, kRoom));
         if (file_.Seen().layers > kRoom)
             CountSkipped("LAYER", file_.Seen().layers - kRoom);
     }
@@ -145,6 +163,17 @@ private:
         while (IsInSection())
             (this->*readItem)();
         CountSkipped("polyline bulges", file_.Seen().bulges - bulgesBefore);
+    }
+
+    void ReadBlocks()
+    {
+        ReadEach(&SectionWalk::ReadBlock);
+        CBlock::PlaceLateDxfInserts(blocks_.get(), document_.DxfTables());
+        for (CBlock* block : ItemsAs<CBlock>(*blocks_)) {
+            for (const auto& [entity, count] : block->SkippedEntities)
+                skipped_[entity + " in blocks"] += count;
+            block->SkippedEntities.clear();
+        }
     }
 
     /// What is left of a refused block is passed over as items that are no BLOCK.
@@ -159,8 +188,6 @@ private:
             group_.SkipEntity();
             return;
         }
-        for (const auto& [entity, count] : block->SkippedEntities)
-            skipped_[entity + " in blocks"] += count;
         blocks_.Add(std::move(block));
     }
 
@@ -169,7 +196,7 @@ private:
         OwnedList copies(
             CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
         if (copies->IsEmpty())
-            ++skipped_["INSERT (no usable block, or too many copies)"];
+            ++skipped_["INSERT (invisible, no usable block, or too many copies)"];
         else
             ++taken_["INSERT"];
         copies.MoveTo(document_.Store.StrokeList);
@@ -206,14 +233,91 @@ private:
     KeywordTally skipped_;
 };
 
+/// The tables of a document as they were before a reading, to read again from.
+class TablesBefore {
+public:
+    explicit TablesBefore(const DrawingDocument& document)
+    {
+        CopyLineTypes(document.LineTypes, lineTypes_);
+        CopyLayers(document.Layers, layers_);
+    }
+    ~TablesBefore() { lineTypes_.InitLType(); }
+    TablesBefore(const TablesBefore&) = delete;
+    TablesBefore& operator=(const TablesBefore&) = delete;
+
+    /// Takes away what the reading added.
+    void Restore(DrawingDocument& document) const
+    {
+        document.Store.StrokeList.DeleteAll();
+        document.LineTypes.InitLType();
+        CopyLineTypes(lineTypes_, document.LineTypes);
+        CopyLayers(layers_, document.Layers);
+    }
+
+private:
+    static void CopyLineTypes(const CLTypeArray& from, CLTypeArray& to)
+    {
+        for (int index = 0; index < from.GetSize(); ++index)
+            to.Adopt(std::make_unique<CLineType2>(from.At(index)));
+        to.Current = from.Current;
+    }
+
+    static void CopyLayers(const CLayerActivation& from, CLayerActivation& to)
+    {
+        to.DeleteAll();
+        for (int index = 0; index < from.GetCount(); ++index)
+            to.AddNewLayer("", "");
+        to.CopySettings(&from, 1);
+    }
+
+    CLTypeArray lineTypes_;
+    CLayerActivation layers_;
+};
+
+Report ReadAt(int scale, DrawingDocument& document, const CString& path,
+              const ImportOptions& options, const Progress& progress)
+{
+    DxfInputFile file(path, progress);
+    document.Scale = scale;
+    return SectionWalk(document, file, options.dxfUnit).Run();
+}
+
+/// The number of readings that may go into finding the scale at which a drawing fits.
+constexpr int kMostReadings = 4;
+
+/// Reads the drawing at the smallest standard scale at which it fits the sheet. Its size on paper
+/// at one scale tells the scale, but for parts whose size on paper is fixed, which may call for
+/// the next one.
+Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOptions& options,
+                  const Progress& progress)
+{
+    const TablesBefore before(document);
+    int scale = DrawingDocument::kDefaultScale;
+    Report report = ReadAt(scale, document, path, options, progress);
+    Extent extent = document.ExtentOfVisibleObjects();
+    if (extent.IsEmpty())
+        return report;
+    const double width = document.Sheet.Width;
+    const double height = document.Sheet.Height;
+    std::optional<int> next = FittingStandardScale(extent, scale, width, height);
+    for (int reading = 1; next && *next != scale && reading < kMostReadings; ++reading) {
+        before.Restore(document);
+        scale = *next;
+        report = ReadAt(scale, document, path, options, progress);
+        extent = document.ExtentOfVisibleObjects();
+        next = Fits(extent, width, height) ? scale : NextStandardScale(scale);
+    }
+    report.fittedScale = scale;
+    return report;
+}
+
 }  // namespace
 
 Report ImportDxf(DrawingDocument& document, const CString& path, const ImportOptions& options,
                  const Progress& progress)
 {
-    DxfInputFile file(path, progress);
-    document.Scale = options.scale.value_or(DrawingDocument::kDefaultScale);
-    Report report = SectionWalk(document, file, options.dxfUnit).Run();
+    Report report = options.scale ? ReadAt(*options.scale, document, path, options, progress)
+                                  : ReadFitted(document, path, options, progress);
     document.CentreSheetOnObjects();
     return report;
 }

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace host {
@@ -14,6 +15,8 @@ using Tally = std::map<std::string, std::size_t>;
 struct Report {
     Tally taken;
     Tally skipped;
+    /// The scale that the drawing was given so that it fits its sheet, when none was asked for.
+    std::optional<int> fittedScale;
 };
 
 /// Is told now and then how much of a long work is done, from 0 to 1.

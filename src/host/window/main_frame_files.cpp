@@ -37,9 +37,13 @@ void MainFrame::Open(std::span<const fs::path> files, const ImportOptions& optio
     DrawingWindow& opened = *windows_.emplace_back(std::move(window));
     opened.view.Create(&opened);
     opened.MDIActivate();
-    bars_.ShowMessage(opened.drawing.Name() +
-                      CString::Formatted(" を開きました（図形 %d 個）。"_sjis,
-                                         opened.drawing.Store.StrokeList.GetCount()));
+    CString message =
+        opened.drawing.Name() + CString::Formatted(" を開きました（図形 %d 個）。"_sjis,
+                                                   opened.drawing.Store.StrokeList.GetCount());
+    if (report.fittedScale)
+        message +=
+            CString::Formatted("用紙に収まる縮尺 1:%d にしました。"_sjis, *report.fittedScale);
+    bars_.ShowMessage(message);
     if (!report.skipped.empty())
         AfxMessageBox("次のものは読み込めませんでした。\n\n"_sjis + InJapanese(report.skipped),
                       MB_ICONINFORMATION);

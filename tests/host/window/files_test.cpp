@@ -106,7 +106,8 @@ TEST_F(WindowFiles, AnImportTellsWhatItSkippedAndIsSavedUnderANewName)
     Press("Ctrl+W");
     EXPECT_EQ(Lines(), kPlan);
     ChooseFile(kOpenCommand, "間取り.2.qnd");
-    EXPECT_THAT(Lines(), ElementsAre(kBottom));
+    // Ten metres fit the sheet at 1:50.
+    EXPECT_THAT(Lines(), ElementsAre(Path{{0, 0}, {200, 0}}));
 }
 
 TEST_F(WindowFiles, OneFileHasOneWindow)
@@ -134,7 +135,8 @@ TEST_F(WindowFiles, ExportsAndPrintsWithoutCountingThatAsSaved)
     EXPECT_EQ(Title(), "plan.qnd *");
     EXPECT_THAT(folder.Read("sheet.pdf"), testing::StartsWith("%PDF"));
     ChooseFile(kOpenCommand, "out.dxf");
-    EXPECT_THAT(Lines(), ElementsAre(kBottom, kUpright));
+    // At 1:50, the scale at which the drawing fits the sheet.
+    EXPECT_THAT(Lines(), ElementsAre(Path{{0, 0}, {200, 0}}, Path{{60, -20}, {60, 40}}));
     EXPECT_THAT(messages.texts, IsEmpty());
 }
 

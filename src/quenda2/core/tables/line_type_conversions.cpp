@@ -34,7 +34,8 @@ constexpr std::pair<COLORREF, COLORREF> kAutoReverseColours[] = {
 
 constexpr std::pair<std::string_view, int> kDxfStyles[] = {
     {"BYBLOCK", kStyleByBlock},     {"HIDDEN", kStyleDashed},     {"HIDDEN2", kStyleDashed},
-    {"HIDDENX2", kStyleDashed},     {"CENTER", kStyleDashed},     {"CENTER2", kStyleDashed},
+    {"HIDDENX2", kStyleDashed},     {"DASHED", kStyleDashed},     {"DASHED2", kStyleDashed},
+    {"DASHEDX2", kStyleDashed},     {"CENTER", kStyleDashed},     {"CENTER2", kStyleDashed},
     {"CENTERX2", kStyleDashed},     {"PHANTOM", kStyleDashed},    {"PHANTOM2", kStyleDashed},
     {"PHANTOMX2", kStyleDashed},    {"DOT", kStyleDotted},        {"DOT2", kStyleDotted},
     {"DOTX2", kStyleDotted},        {"DASHDOT", kStyleDashDot},   {"DASHDOT2", kStyleDashDot},

@@ -9,6 +9,7 @@
 #include "quenda2/annotations/dimensions/angle_dimension.h"
 #include "quenda2/annotations/dimensions/dimension_layout.h"
 #include "quenda2/annotations/dimensions/linear_dimension.h"
+#include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/exchange/dxf/object_plane.h"
 #include "quenda2/objects/arc/angle_range.h"
@@ -254,8 +255,10 @@ CSizeObj* CSizeObj::GetSizeObjFromDxf(CStdioFile* file, dxfLTypes* tables, CStri
     CStroke newObject;
     newObject.SetProperty();
     DimensionGroups groups;
-    for (dxf::GroupReader group(file, keyword, newObject.GetScale()); group.NextOfEntity();)
-        groups.Take(group);
+    for (dxf::GroupReader group(file, keyword, newObject.GetScale()); group.NextOfEntity();) {
+        if (!dxf::TakeVisibility(group, tables))
+            groups.Take(group);
+    }
     groups.TakeWorldPlaces();
 
     std::unique_ptr<CSizeObj> dimension = MakeDimension(groups);

@@ -1,10 +1,83 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
 #include "quenda2/core/stroke.h"
-#include "quenda2/core/tables/line_type.h"
+#include "quenda2/core/tables/layer_table.h"
+#include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 
 namespace dxf {
+namespace {
+
+constexpr int kColourByBlock = 0;
+constexpr int kColourByLayer = 256;
+constexpr int kVisibility = 60;
+
+/// Programs spell the two names of a pattern that is not the entity's own in either case.
+bool IsNamed(const CString& name, std::string_view upper)
+{
+    return std::ranges::equal(name.View(), upper, [](char a, char b) {
+        return std::toupper(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+/// DXF's white is "whatever shows on the background", which on paper is black.
+std::unique_ptr<CLineType2> InkLineType(int style, int widthIndex, COLORREF colour)
+{
+    const bool isInk = colour == kBlack || colour == kWhite;
+    return std::make_unique<CLineType2>("", style, widthIndex, isInk ? kBlack : colour,
+                                        isInk ? kWhite : colour, 0);
+}
+
+const CLayer* LayerAt(const dxfLTypes* tables, int index)
+{
+    return tables && tables->Layers ? tables->Layers->GetLayer(index) : nullptr;
+}
+
+/// The colour that a layer lends, by way of its DXF colour index as the export sees it.
+COLORREF ColourOfLayer(const dxfLTypes* tables, int index)
+{
+    const CLayer* layer = LayerAt(tables, index);
+    return CLineType::GetLColorFromDxf(layer ? layer->GetColorCode(tables) : 0);
+}
+
+int StyleOfLayer(const dxfLTypes* tables, int index)
+{
+    const CLayer* layer = LayerAt(tables, index);
+    const CLineType2* lineType =
+        layer && tables->LineTypes ? tables->LineTypes->At(layer->GetDependLinetypeId()) : nullptr;
+    return lineType && lineType->Type > kStyleSolid ? lineType->Type : kStyleSolid;
+}
+
+bool TakeVisibility(const GroupReader& group, DxfLooks& looks)
+{
+    if (group.Code() != kVisibility)
+        return false;
+    looks.isInvisible = group.Int() != 0;
+    return true;
+}
+
+/// Gives the colour or the pattern of `settled`, when it goes by block, that of `insert`. What the
+/// insert takes from its layer, a member on another layer is given outright.
+template <class Value>
+void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks::*source,
+                   Value DxfLooks::*value, Value (*ofLayer)(const dxfLTypes*, int),
+                   const dxfLTypes* tables)
+{
+    if (settled.*source != DxfSource::kBlock)
+        return;
+    settled.*source = insert.*source;
+    settled.*value = insert.*value;
+    if (settled.layer != insert.layer && insert.*source == DxfSource::kLayer) {
+        settled.*source = DxfSource::kOwn;
+        settled.*value = ofLayer(tables, insert.layer);
+    }
+}
+
+}  // namespace
 
 bool LineTypeGroups::Take(const GroupReader& group)
 {
@@ -17,14 +90,6 @@ bool LineTypeGroups::Take(const GroupReader& group)
     return true;
 }
 
-bool LineTypeGroups::TakeWeight(const GroupReader& group)
-{
-    if (group.Code() != kLineWeight)
-        return false;
-    widthIndex_ = CLineType::GetLWeightFromDxf(group.Text());
-    return true;
-}
-
 void LineTypeGroups::SetColourIndex(int index)
 {
     colour_ = CLineType::GetLColorFromDxf(index);
@@ -32,22 +97,62 @@ void LineTypeGroups::SetColourIndex(int index)
 
 std::unique_ptr<CLineType2> LineTypeGroups::MakeLineType() const
 {
-    if (!HasStyle() && !HasColour())
+    if (!style_ && !colour_)
         return nullptr;
-    // DXF's white is "whatever shows on the background", which on paper is black.
-    const COLORREF colour = colour_.value_or(kBlack);
-    const bool isInk = colour == kBlack || colour == kWhite;
-    return std::make_unique<CLineType2>("", style_.value_or(kStyleSolid), widthIndex_,
-                                        isInk ? kBlack : colour, isInk ? kWhite : colour, 0);
+    return InkLineType(style_.value_or(kStyleSolid), 1, colour_.value_or(kBlack));
+}
+
+EntityAttributes::EntityAttributes(CStroke& object, dxfLTypes* tables)
+    : object_(object),
+      tables_(tables),
+      looks_(tables && tables->Looks ? *tables->Looks : DxfLooks())
+{}
+
+EntityAttributes::~EntityAttributes()
+{
+    if (!tables_ || !tables_->Looks)
+        return;
+    *tables_->Looks = looks_;
+    tables_->Looks->layer = object_.GetProperty(kPropLayer);
 }
 
 bool EntityAttributes::Take(const GroupReader& group)
 {
-    if (group.Code() != kLayerName)
-        return LineTypeGroups::Take(group);
-    layerName_ = group.Text();
-    object_.SetDxfLayer(tables_, layerName_);
+    switch (group.Code()) {
+        case kLayerName:
+            looks_.isOnLayerZero = group.Text() == "0";
+            object_.SetDxfLayer(tables_, group.Text());
+            break;
+        case kLineTypeName:
+            looks_.style = CLineType::GetLTypeFromDxf(group.Text());
+            looks_.styleSource = IsNamed(group.Text(), "BYLAYER")   ? DxfSource::kLayer
+                                 : IsNamed(group.Text(), "BYBLOCK") ? DxfSource::kBlock
+                                                                    : DxfSource::kOwn;
+            break;
+        case kColour:
+            looks_.colour = CLineType::GetLColorFromDxf(group.Int());
+            looks_.colourSource = group.Int() == kColourByLayer   ? DxfSource::kLayer
+                                  : group.Int() == kColourByBlock ? DxfSource::kBlock
+                                                                  : DxfSource::kOwn;
+            break;
+        default: return TakeVisibility(group, looks_);
+    }
     return true;
+}
+
+bool EntityAttributes::TakeWeight(const GroupReader& group)
+{
+    if (group.Code() != kLineWeight)
+        return false;
+    looks_.widthIndex = CLineType::GetLWeightFromDxf(group.Text());
+    return true;
+}
+
+std::unique_ptr<CLineType2> EntityAttributes::MakeLineType() const
+{
+    DxfLooks looks = looks_;
+    looks.layer = object_.GetProperty(kPropLayer);
+    return LineTypeOf(looks, tables_);
 }
 
 void EntityAttributes::ApplyLineType() const
@@ -57,8 +162,54 @@ void EntityAttributes::ApplyLineType() const
 
 void EntityAttributes::ApplyLineTypeIfGiven() const
 {
-    if (HasStyle() || HasColour())
+    if (looks_.HasOwnLineType())
         ApplyLineType();
+}
+
+bool TakeVisibility(const GroupReader& group, dxfLTypes* tables)
+{
+    DxfLooks unheard;
+    return TakeVisibility(group, tables && tables->Looks ? *tables->Looks : unheard);
+}
+
+std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* tables)
+{
+    if (!looks.HasOwnLineType())
+        return nullptr;
+    const COLORREF colour = looks.colourSource == DxfSource::kOwn ? looks.colour
+                            : looks.colourSource == DxfSource::kLayer
+                                ? ColourOfLayer(tables, looks.layer)
+                                : kBlack;
+    const int style = looks.styleSource == DxfSource::kOwn     ? looks.style
+                      : looks.styleSource == DxfSource::kLayer ? StyleOfLayer(tables, looks.layer)
+                                                               : kStyleSolid;
+    return InkLineType(style, looks.widthIndex, colour);
+}
+
+DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes* tables)
+{
+    // Where no reader said how the member looks, it stays as it was read.
+    if (member.layer < 0)
+        return member;
+    DxfLooks settled = member;
+    if (member.isOnLayerZero) {
+        settled.layer = insert.layer;
+        settled.isOnLayerZero = insert.isOnLayerZero;
+    }
+    SettleByBlock(settled, insert, &DxfLooks::colourSource, &DxfLooks::colour, ColourOfLayer,
+                  tables);
+    SettleByBlock(settled, insert, &DxfLooks::styleSource, &DxfLooks::style, StyleOfLayer, tables);
+    settled.isInvisible = member.isInvisible || insert.isInvisible;
+    return settled;
+}
+
+void Apply(const DxfLooks& said, const DxfLooks& settled, CStroke& object, dxfLTypes* tables)
+{
+    if (settled.layer >= 0)
+        object.SetProperty(kPropLayer, settled.layer);
+    // What went by block had a line type of its own, which may now go by layer.
+    if (settled.HasOwnLineType() || said.HasOwnLineType())
+        object.SetLineType(tables, LineTypeOf(settled, tables).release());
 }
 
 }  // namespace dxf

@@ -5,25 +5,22 @@
 
 #include "platform/base/string.h"
 #include "platform/base/types.h"
+#include "quenda2/core/tables/dxf_tables.h"
 
 class CLineType2;
 class CStroke;
-struct dxfLTypes;
 
 namespace dxf {
 
 class GroupReader;
 
-/// Collects the groups that say how something is drawn, and makes the line type they describe.
+/// Collects the groups that give a table entry its colour and its pattern, and makes the line type
+/// they describe.
 class LineTypeGroups {
 public:
     /// Takes the group when it is a line-type name or a colour, and tells whether it did.
     bool Take(const GroupReader& group);
-    /// The same for a line weight. A weight alone makes no line type.
-    bool TakeWeight(const GroupReader& group);
 
-    bool HasColour() const { return colour_.has_value(); }
-    bool HasStyle() const { return style_.has_value(); }
     /// Acts as a colour group with that DXF colour index.
     void SetColourIndex(int index);
 
@@ -34,10 +31,10 @@ public:
 private:
     std::optional<int> style_;
     std::optional<COLORREF> colour_;
-    int widthIndex_ = 1;
 };
 
-/// Collects the layer and the line type of an entity for the object that it is read into.
+/// Collects the layer, the line type and the visibility of an entity for the object that it is
+/// read into, and tells the tables' `Looks` what they were when it is done.
 ///
 ///     dxf::EntityAttributes attributes(*this, tables);
 ///     while (group.NextOfEntity()) {
@@ -46,16 +43,22 @@ private:
 ///         ...
 ///     }
 ///     attributes.ApplyLineTypeIfGiven();
-class EntityAttributes : public LineTypeGroups {
+class EntityAttributes {
 public:
-    EntityAttributes(CStroke& object, dxfLTypes* tables) : object_(object), tables_(tables) {}
+    EntityAttributes(CStroke& object, dxfLTypes* tables);
+    ~EntityAttributes();
+    EntityAttributes(const EntityAttributes&) = delete;
+    EntityAttributes& operator=(const EntityAttributes&) = delete;
 
-    /// Takes the group when it is a line-type name, a colour or a layer name, and tells whether
-    /// it did. A layer name moves the object to that layer at once.
+    /// Takes the group when it is a line-type name, a colour, a layer name or the visibility, and
+    /// tells whether it did. A layer name moves the object to that layer at once.
     bool Take(const GroupReader& group);
-    /// Empty until a layer name was taken.
-    const CString& LayerName() const { return layerName_; }
+    /// The same for a line weight.
+    bool TakeWeight(const GroupReader& group);
 
+    /// The entity's line type, with what it takes from the object's layer; null when it goes by
+    /// its layer in both colour and pattern.
+    std::unique_ptr<CLineType2> MakeLineType() const;
     /// Gives the object the entity's line type; when the entity has none, that of its layer.
     void ApplyLineType() const;
     /// Gives the object the entity's line type; when the entity has none, it keeps its own.
@@ -64,7 +67,23 @@ public:
 private:
     CStroke& object_;
     dxfLTypes* tables_;
-    CString layerName_;
+    DxfLooks looks_;
 };
+
+/// For the readers that take no line type from the entity: when the group is its visibility,
+/// notes in the tables' `Looks` whether it is invisible, and returns true.
+bool TakeVisibility(const GroupReader& group, dxfLTypes* tables);
+
+/// The line type that an object on the layer `looks.layer` gets from `looks`; null when it goes by
+/// that layer in both colour and pattern. What goes by block is drawn black and solid.
+std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* tables);
+
+/// How a member of a block looks when an insert that looks like `insert` places it: on layer "0"
+/// it goes onto the insert's layer, and what goes by block is the insert's.
+DxfLooks Settled(const DxfLooks& member, const DxfLooks& insert, const dxfLTypes* tables);
+
+/// Gives an object read with the looks that the entity `said` the looks that they have `settled`
+/// into: their layer, when they name one, and their line type, when either has one of its own.
+void Apply(const DxfLooks& said, const DxfLooks& settled, CStroke& object, dxfLTypes* tables);
 
 }  // namespace dxf

@@ -1,7 +1,10 @@
 #include "quenda2/exchange/dxf/entity_reader.h"
 
+#include <algorithm>
+#include <optional>
 #include <string_view>
 
+#include "platform/base/scoped_value.h"
 #include "quenda2/annotations/dimensions/dimension.h"
 #include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
@@ -121,17 +124,27 @@ constexpr Reader kReaders[] = {
 }  // namespace
 
 OwnedList ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword, const CStroke* block,
-                     int* result)
+                     int* result, DxfLooks* looks)
 {
     int unwanted = 0;
     const Entity entity = {file, tables, keyword, block, result ? *result : unwanted};
     entity.result = 0;
-    for (const Reader& reader : kReaders) {
-        if (keyword.View() == reader.keyword)
-            return reader.read(entity);
-    }
-    entity.Skip();
-    return {};
+    DxfLooks said = looks ? *looks : DxfLooks();
+    std::optional<ScopedValue<DxfLooks*>> listening;
+    if (tables)
+        listening.emplace(tables->Looks, &said);
+
+    OwnedList objects;
+    const auto reader = std::ranges::find(kReaders, keyword.View(), &Reader::keyword);
+    if (reader != std::end(kReaders))
+        objects = reader->read(entity);
+    else
+        entity.Skip();
+    if (looks)
+        *looks = said;
+    if (said.isInvisible)
+        return {};
+    return objects;
 }
 
 }  // namespace dxf

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quenda2/core/object_list.h"
+#include "quenda2/core/tables/dxf_tables.h"
 
 namespace dxf {
 
@@ -11,8 +12,13 @@ namespace dxf {
 /// all of the entity is consumed, and `keyword` holds the next one's name; nothing at the end of
 /// the file. The objects start with the properties for new objects. A member of a `block` starts
 /// with that block's instead, and its text is in the font of dimensions. `result`, if given,
-/// receives what the object's reader returned; 0 when there is no reader.
+/// receives what the object's reader returned; 0 when there is no reader. An invisible entity is
+/// read and left out.
+///
+/// `looks`, if given, holds how the entity looks where its groups say nothing, and receives what
+/// they said.
 QUENDA2_API OwnedList ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& keyword,
-                                 const CStroke* block = nullptr, int* result = nullptr);
+                                 const CStroke* block = nullptr, int* result = nullptr,
+                                 DxfLooks* looks = nullptr);
 
 }  // namespace dxf

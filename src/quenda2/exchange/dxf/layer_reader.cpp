@@ -1,6 +1,7 @@
 // Reads the LAYER table.
 
 #include <algorithm>
+#include <climits>
 #include <memory>
 #include <utility>
 
@@ -55,7 +56,10 @@ CLineType2* CLayer::SetFromDxf(CStdioFile* file, CString& keyword)
     dxf::LineTypeGroups looks;
     dxf::GroupReader group(file, keyword);
     while (group.NextOfEntity()) {
-        if (!looks.Take(group) && group.Code() == dxf::kName) {
+        // A negative colour is the layer's own, switched off.
+        if (group.Code() == dxf::kColour && group.Int() < 0 && group.Int() > INT_MIN) {
+            looks.SetColourIndex(-group.Int());
+        } else if (!looks.Take(group) && group.Code() == dxf::kName) {
             Name = ExportName = group.Text();
             MakeShortName(kShortNameBytes);
         }

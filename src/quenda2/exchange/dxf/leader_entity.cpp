@@ -1,6 +1,7 @@
 // The LEADER entity. Its note is an entity of its own.
 
 #include "quenda2/annotations/leaders/leader.h"
+#include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/objects/text/text.h"
 
@@ -12,6 +13,8 @@ int CPulloutLine::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keywo
     while (group.NextOfEntity()) {
         if (group.Code() == dxf::kLayerName)
             SetDxfLayer(tables, group.Text());
+        else if (dxf::TakeVisibility(group, tables))
+            continue;
         else if (group.TakePoint(dxf::kFirstPoint, vertex) && ++coordinates % 2 == 0 && LeaderLine)
             LeaderLine->AddPt(vertex);
     }

@@ -273,13 +273,6 @@ CLineType2* CLine::SetDxfLine(CStdioFile* file, dxfLTypes* tables, CString& keyw
             attributes.TakeWeight(group);
     }
     AddPoints({start, end});
-
-    // A line with a pattern but no colour of its own keeps the colour of its layer.
-    if (attributes.HasStyle() && !attributes.HasColour() && !attributes.LayerName().IsEmpty() &&
-        !group.AtEndOfFile() && tables && tables->Layers) {
-        if (const CLayer* layer = tables->Layers->GetLayer(LayerIndex))
-            attributes.SetColourIndex(layer->GetColorCode(tables));
-    }
     return attributes.MakeLineType().release();
 }
 

@@ -8,6 +8,7 @@
 #include "quenda2/core/stroke.h"
 #include "quenda2/core/tables/dxf_tables.h"
 #include "quenda2/core/tables/layer_table.h"
+#include "quenda2/core/tables/line_type.h"
 #include "quenda2/core/tables/line_type_table.h"
 
 namespace {
@@ -32,13 +33,36 @@ CString LayerNameAt(const CLayerActivation* layers, int index)
     return layer ? layer->Name : CString();
 }
 
+/// Gives the free layer of `tables` the name, and the black solid line of a layer that no table
+/// describes. Returns its position, or -1 when no layer is free.
+int TakeFreeLayer(dxfLTypes& tables, const CString& name)
+{
+    CLayer* layer = tables.FreeLayer >= 0 ? tables.Layers->GetLayer(tables.FreeLayer) : nullptr;
+    if (!layer || name.IsEmpty())
+        return -1;
+    layer->Name = layer->ExportName = name;
+    layer->MakeShortName(CLayer::kShortNameBytes);
+    if (tables.LineTypes) {
+        auto ink = std::make_unique<CLineType2>(name, kStyleSolid, 1, kBlack, kWhite, 0);
+        int index = tables.LineTypes->SerchIndex2(ink.get());
+        if (index < 0) {
+            ink->Name = UnusedName(name, *tables.LineTypes);
+            index = tables.LineTypes->Adopt(std::move(ink));
+        }
+        layer->LineTypeIndex = layer->DependLinetypeId = index;
+    }
+    return tables.FreeLayer++;
+}
+
 }  // namespace
 
 void CStroke::SetDxfLayer(dxfLTypes* tables, const CString& name)
 {
     if (!tables || !tables->Layers)
         return;
-    const int index = tables->Layers->GetLayerIndex(name);
+    int index = tables->Layers->GetLayerIndex(name);
+    if (index < 0)
+        index = TakeFreeLayer(*tables, name);
     SetProperty(kPropLayer, index >= 0 ? index : tables->Layers->GetCount() - 1);
 }
 

@@ -50,8 +50,10 @@ const CMyObList& CBlock::Members() const
 
 void CBlock::SetStrokeList(CMyObList* list)
 {
-    if (list != SourceList)
+    if (list != SourceList) {
         const OwnedList old(std::exchange(SourceList, list));
+        dxfLooks_.clear();
+    }
     MeasureMembers();
 }
 

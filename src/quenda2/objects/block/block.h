@@ -3,9 +3,13 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "quenda2/core/document_version.h"
 #include "quenda2/core/object_list.h"
+#include "quenda2/core/tables/dxf_tables.h"
 #include "quenda2/core/tables/layer_table.h"
 
 class CLTypeArray;
@@ -109,10 +113,16 @@ public:
     /// external or whose name is taken. When the file ends first, the result is that of the reader
     /// of the last entity.
     int SetBlockFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword, CObList* blocks);
-    /// Reads an INSERT and returns placed copies of the block's members. Null when there is no such
-    /// block, or when the copies would pass `nMaxInsertedPoints`.
+    /// Reads an INSERT and returns placed copies of the block's members. Those on the layer "0"
+    /// go onto the insert's layer, and those drawn by block in the insert's colour or pattern.
+    /// Rows and columns run along the insert's turned axes. Null when there is no such block, when
+    /// the insert is invisible, or when the copies would pass `nMaxInsertedPoints`.
     static CMyObList* GetDxfInsertBlock(CStdioFile* file, dxfLTypes* tables, CString& keyword,
                                         CObList* blocks);
+    /// Places the inserts inside the blocks of `blocks` that name a block read after them, or one
+    /// that held such inserts. Call it once every block is read. Each that names no block of
+    /// `blocks`, or that would place a block inside itself, counts in `SkippedEntities`.
+    static void PlaceLateDxfInserts(CObList* blocks, dxfLTypes* tables);
     void WriteDxf(OdSmartPtr<OdDbDatabase> database, double scale, const CDPoint* origin,
                   const CDPoint* base, const CString& layer, CPen* pen,
                   CLineType2* lineType) override;
@@ -148,8 +158,39 @@ private:
     OwnedLineTypes LoadLineTypesIfPresent(CArchive& ar);
     void TransferTransform(CArchive& ar);
 
-    int ReadDxfMember(CStdioFile* file, dxfLTypes* tables, CString& keyword, CObList* blocks);
+    /// An INSERT as it was read.
+    struct DxfInsert {
+        CString name;
+        CDPoint point;
+        CDPoint factor{1, 1};
+        /// Along the insert's own axes.
+        CDPoint spacing;
+        double angle = 0;
+        int columns = 1;
+        int rows = 1;
+        DxfLooks looks;
+    };
+
+    /// `unsaid` is how a member looks where its groups say nothing.
+    int ReadDxfMember(CStdioFile* file, dxfLTypes* tables, CString& keyword, CObList* blocks,
+                      const DxfLooks& unsaid);
+    static DxfInsert ReadDxfInsert(CStdioFile* file, dxfLTypes* tables, CString& keyword,
+                                   const CStroke& model, const DxfLooks& unsaid);
+    /// Copies of the members for the insert, and how each looks there, in `looks` if given.
+    /// Nothing when they would pass `nMaxInsertedPoints`.
+    std::optional<OwnedList> PlaceDxfInsert(const DxfInsert& insert, const CObList* blocks,
+                                            dxfLTypes* tables, std::vector<DxfLooks>* looks);
+    /// Makes the copies of `block` for the insert members of this block. False when there are
+    /// none to be had.
+    bool AddDxfInsert(CBlock& block, const DxfInsert& insert, const CObList* blocks,
+                      dxfLTypes* tables, const CDPoint& displacement);
+    void PlaceLateDxfInserts(CObList* blocks, dxfLTypes* tables, std::vector<const CBlock*>& path);
 
     /// The weight of the copies that DXF inserts have made of the members.
     double insertedPoints_ = 0;
+    /// How the members read from DXF said they look, for the inserts that place them.
+    std::unordered_map<const CStroke*, DxfLooks> dxfLooks_;
+    /// The inserts that wait for a block read later, and the base point that the members left.
+    std::vector<DxfInsert> lateInserts_;
+    CDPoint dxfBase_;
 };

@@ -176,8 +176,10 @@ TEST(LineTypeConversions, GiveTheNearestDxfIndexOfAColour)
 
 TEST(LineTypeConversions, ReadDxfNamesAndWeights)
 {
-    const std::pair<const char*, int> styles[] = {{"BYBLOCK", -1}, {"CENTER2", 1},  {"DOT", 2},
-                                                  {"BORDER", 3},   {"DIVIDEX2", 4}, {"hidden", 0}};
+    const std::pair<const char*, int> styles[] = {
+        {"BYBLOCK", -1}, {"CENTER2", 1}, {"DOT", 2},     {"BORDER", 3},   {"DIVIDEX2", 4},
+        {"hidden", 0},   {"DASHED", 1},  {"DASHED2", 1}, {"DASHEDX2", 1}, {"DASHED3", 0},
+    };
     for (const auto& [name, style] : styles)
         EXPECT_EQ(CLineType::GetLTypeFromDxf(name), style) << name;
 

@@ -60,6 +60,8 @@ TEST_F(BlockDxf, SkipsWholeWhatItDoesNotKnow)
                      "0|INSERT|2|MISSING|0|LINE|11|1|0|ENDBLK"),
               0);
 
+    CBlock::PlaceLateDxfInserts(blocks.get(), host.Tables());
+
     EXPECT_EQ(last->Name, "A");
     EXPECT_EQ(last->GetProperty(kPropLayer), 0);
     EXPECT_THAT(PathsOf(*last->SourceList), ElementsAre(Path{{0, 0}, {10, 0}}));
@@ -101,14 +103,80 @@ TEST_F(BlockDxf, AnInsertPutsTheBasePointOnItsOwn)
     EXPECT_EQ(Insert("2|a"), nullptr);
 }
 
-TEST_F(BlockDxf, AGridRunsAlongTheDrawingsAxesColumnByColumn)
+// The places are ezdxf's `multi_insert`, which goes row by row.
+TEST_F(BlockDxf, AGridRunsAlongTheInsertsTurnedAxesColumnByColumn)
 {
     Define("2|A|0|LINE|11|1|0|ENDBLK");
 
     Path starts;
     for (const Path& path : Inserted("2|A|10|1|50|30|70|2|71|3|44|1|45|2"))
         starts.push_back(path.front());
-    EXPECT_EQ(starts, (Path{{10, 0}, {10, 20}, {10, 40}, {20, 0}, {20, 20}, {20, 40}}));
+    EXPECT_EQ(starts, (Path{{10, 0},
+                            {0, 17.320508},
+                            {-10, 34.641016},
+                            {18.660254, 5},
+                            {8.660254, 22.320508},
+                            {-1.339746, 39.641016}}));
+    EXPECT_EQ(Inserted("2|A|70|0|71|0|44|1|45|1").size(), 1U);
+}
+
+/// The layer of each object, and its colour and pattern, or "by layer".
+std::vector<std::string> LooksOf(const CMyObList& objects, const CLTypeArray& lineTypes)
+{
+    std::vector<std::string> looks;
+    for (const CStroke* object : ObjectsOf(objects)) {
+        const CLineType2* lineType = lineTypes.At(object->GetLineType());
+        const CString look =
+            lineType ? CString::Formatted("%06X style %d", lineType->Color, lineType->Type)
+                     : CString("by layer");
+        looks.push_back(std::to_string(object->GetProperty(kPropLayer)) + " " +
+                        std::string(look.View()));
+    }
+    return looks;
+}
+
+// The looks are those that ezdxf's drawing add-on resolves. LAYER2 is red, LAYER3 dashed.
+TEST_F(BlockDxf, MembersOnLayerZeroOrByBlockLookAsTheInsertThatPlacesThem)
+{
+    host.Layers().GetLayer(1)->SetDependLinetypeId(TestHost::kRed);
+    host.Layers().GetLayer(2)->SetDependLinetypeId(TestHost::kDashed);
+    Define("2|T|8|0|0|LINE|8|0|11|1|0|LINE|8|0|62|0|6|BYBLOCK|11|2|"
+           "0|LINE|8|LAYER3|62|0|11|3|0|LINE|8|LAYER3|11|4|0|ENDBLK");
+    Define("2|OUTER|8|0|0|INSERT|2|T|8|0|62|0|0|ENDBLK");
+
+    // Colours are stored blue first.
+    EXPECT_THAT(LooksOf(*OwnedList(Insert("2|T|8|LAYER2|62|5|6|DASHED")), host.LineTypes()),
+                ElementsAre("1 by layer", "1 FF0000 style 1", "2 FF0000 style 1", "2 by layer"));
+    EXPECT_THAT(LooksOf(*OwnedList(Insert("2|OUTER|8|LAYER2|62|1")), host.LineTypes()),
+                ElementsAre("1 by layer", "1 0000FF style 0", "2 0000FF style 1", "2 by layer"));
+    EXPECT_THAT(LooksOf(*OwnedList(Insert("2|T|8|LAYER2")), host.LineTypes()),
+                ElementsAre("1 by layer", "1 by layer", "2 0000FF style 1", "2 by layer"));
+}
+
+TEST_F(BlockDxf, AnInsertOfABlockReadLaterIsPlacedOnceAllAreRead)
+{
+    Define("2|FIRST|0|LINE|11|1|0|INSERT|2|LATER|10|2|41|2|0|ENDBLK");
+    const CBlock* first = last;
+    // It inserts itself, and a block that never comes.
+    Define("2|MIDDLE|10|-1|0|INSERT|2|FIRST|0|INSERT|2|NONE|0|INSERT|2|MIDDLE|0|ENDBLK");
+    const CBlock* middle = last;
+    Define("2|LATER|0|LINE|11|0|21|1|0|ENDBLK");
+    EXPECT_THAT(PathsOf(*first->SourceList), ElementsAre(Path{{0, 0}, {10, 0}}));
+    EXPECT_TRUE(middle->SourceList->IsEmpty());
+
+    CBlock::PlaceLateDxfInserts(blocks.get(), host.Tables());
+
+    EXPECT_THAT(Inserted("2|MIDDLE"), ElementsAre(Path{{10, 0}, {20, 0}}, Path{{30, 0}, {30, 10}}));
+    EXPECT_THAT(middle->SkippedEntities, ElementsAre(Pair("INSERT", 2)));
+}
+
+TEST_F(BlockDxf, AnInvisibleInsertPlacesNothing)
+{
+    Define("2|A|0|LINE|11|1|0|ENDBLK");
+    Define("2|B|0|INSERT|2|A|60|1|0|ENDBLK");
+    EXPECT_EQ(Insert("2|A|60|1"), nullptr);
+    EXPECT_TRUE(last->SourceList->IsEmpty());
+    EXPECT_THAT(last->SkippedEntities, ElementsAre(Pair("INSERT", 1)));
 }
 
 TEST_F(BlockDxf, InsertsCannotMultiplyWithoutBound)

@@ -43,6 +43,13 @@ TEST_F(DxfLayerTable, ReplacesTheLayersAndTheirLineTypes)
     EXPECT_EQ(layers.GetLayer("AXIS")->LineTypeIndex, 1);
 }
 
+TEST_F(DxfLayerTable, ALayerSwitchedOffKeepsItsColour)
+{
+    Read("0|LAYER|2|OFF|62|-3|0|LAYER|2|ODD|62|-2147483648|0|ENDTAB", 0);
+    ASSERT_EQ(lineTypes.GetSize(), 2);
+    EXPECT_EQ(lineTypes.At(layers.GetLayer("OFF")->GetDependLinetypeId())->Color, RGB(0, 255, 0));
+}
+
 TEST_F(DxfLayerTable, FillsUpToTheCount)
 {
     Read(kThreeLayers, 256);
