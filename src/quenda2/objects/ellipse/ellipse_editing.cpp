@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "quenda2/core/geometry/geometry.h"
-#include "quenda2/core/geometry/magnified_axes.h"
+#include "quenda2/core/geometry/point_math.h"
 #include "quenda2/core/geometry/point_array.h"
 #include "quenda2/objects/arc/angle_range.h"
 #include "quenda2/objects/ellipse/ellipse.h"
@@ -17,6 +17,37 @@ AngleRange QuarterBetween(const CDPoint& levelEnd, const CDPoint& verticalEnd)
         return right ? AngleRange{0, kHalfPi} : AngleRange{kHalfPi, kPi};
     return right ? AngleRange{kThreeHalvesPi, kTwoPi} : AngleRange{kPi, kThreeHalvesPi};
 }
+
+/// The image of an ellipse under a factor in x and one in y.
+struct MagnifiedEllipse {
+    /// The direction of its first semi-axis, and the two semi-axes.
+    double angle;
+    double radA;
+    double radB;
+    /// The parameter, on the ellipse that was magnified, of the point that became the end of the
+    /// first semi-axis.
+    double shift;
+
+    /// The images of two semi-axes at right angles are conjugate semi-diameters of the image, and
+    /// its own semi-axes only when they are at right angles again. The image point p cos t + q sin t
+    /// lies farthest from and nearest to the centre where tan 2t = 2 p.q / (p.p - q.q). Of those
+    /// four parameters the one nearest 0 is taken, so that axes along x and y, or equal factors,
+    /// keep the first axis where it was.
+    static MagnifiedEllipse Of(double axisAngle, double radA, double radB, const CDPoint& factor)
+    {
+        const CDPoint along = UnitVector(axisAngle);
+        const CDPoint p = along * radA * factor;
+        const CDPoint q = CDPoint(-along.y, along.x) * radB * factor;
+        double shift = std::atan2(2 * Dot(p, q), Dot(p, p) - Dot(q, q)) / 2;
+        if (shift > kQuarterPi)
+            shift -= kHalfPi;
+        else if (shift < -kQuarterPi)
+            shift += kHalfPi;
+        const CDPoint a = p * std::cos(shift) + q * std::sin(shift);
+        const CDPoint b = q * std::cos(shift) - p * std::sin(shift);
+        return {std::atan2(a.y, a.x), std::hypot(a.x, a.y), std::hypot(b.x, b.y), shift};
+    }
+};
 
 }  // namespace
 
@@ -120,15 +151,20 @@ CStroke* CEllipse::CopyMagnify(CDPoint factor, const CDPoint* base, int /*adapt*
     copy->MidPt = Magnified(MidPt, factor, *base);
     copy->EndPt = Magnified(EndPt, factor, *base);
 
-    const auto axes = MagnifiedAxes::Of(AngleO, factor);
-    copy->AngleO = NormalizeAngle(axes.angle);
-    copy->RadA *= axes.along;
-    copy->RadB *= axes.across;
-    // A factor that turns the picture over runs the curve the other way round, so the parameter
-    // angles reflect, as directions do, and the cached ends change places.
-    if (factor.x * factor.y < 0 && Kind != kFullTurn) {
-        copy->SetRange(Range().Reflected(0).Normalized());
+    const auto image = MagnifiedEllipse::Of(AngleO, RadA, RadB, factor);
+    copy->AngleO = NormalizeAngle(image.angle);
+    copy->RadA = image.radA;
+    copy->RadB = image.radB;
+    if (Kind == kFullTurn)
+        return copy.release();
+    // The parameters count from the new first axis. A factor that turns the picture over runs the
+    // curve the other way round, so they also reflect, as directions do, and the cached ends change
+    // places.
+    if (factor.x * factor.y < 0) {
+        copy->SetRange(Range().Reflected(image.shift / 2).Normalized());
         std::swap(copy->StartPt, copy->EndPt);
+    } else if (image.shift != 0) {
+        copy->SetRange(Range().Turned(-image.shift).Normalized());
     }
     return copy.release();
 }

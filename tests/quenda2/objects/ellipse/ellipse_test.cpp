@@ -183,7 +183,7 @@ TEST(Ellipse, MirrorsMagnifiesAndGrows)
     EXPECT_EQ(parallel.RadB, 50);
 }
 
-TEST(Ellipse, AFactorThatTurnsItOverMirrorsTheArcWhole)
+TEST(Ellipse, AMagnifiedCopyIsTheImageOfTheArc)
 {
     // Centre (2, 3), first axis at 0.4 rad, semi-axes 10 and 5, from parameter 1 to 2.5.
     const auto pointAt = [](double t, const CDPoint& factor) {
@@ -194,10 +194,20 @@ TEST(Ellipse, AFactorThatTurnsItOverMirrorsTheArcWhole)
     };
     const CDPoint centre(2, 3);
     const CEllipse arc(&centre, 0.4, kOpenArc, 1, 2.5, 10, 5);
-    for (const CDPoint factor : {CDPoint(-1, 1), CDPoint(1, -1), CDPoint(-1, -1), CDPoint(-2, 2)}) {
+    // Unequal factors turn the axes into conjugate diameters, and the image has axes of its own.
+    const CDPoint factors[] = {{-1, 1}, {1, -1}, {-1, -1}, {-2, 2}, {2, 0.5}, {-3, 1}, {0.5, -1.5}};
+    for (const CDPoint factor : factors) {
         SCOPED_TRACE(testing::PrintToString(factor));
         const std::unique_ptr<CStroke> copy(arc.CopyMagnify(factor, &kOrigin, 0));
         auto& image = dynamic_cast<CEllipse&>(*copy);
+        for (double t = 0; t < kTwoPi; t += 0.25) {
+            // In the frame of the image's own axes, each image point solves x²/a² + y²/b² = 1, to
+            // within what the ten digits of a normalised axis angle allow.
+            const CDPoint d = pointAt(t, factor) - image.Ori;
+            const double x = d.x * std::cos(image.AngleO) + d.y * std::sin(image.AngleO);
+            const double y = d.y * std::cos(image.AngleO) - d.x * std::sin(image.AngleO);
+            EXPECT_NEAR(std::pow(x / image.RadA, 2) + std::pow(y / image.RadB, 2), 1, 1e-8) << t;
+        }
         EXPECT_LT(image.GetAngleS(), image.GetAngleE());  // Still the short way round.
         const CDPoint ends[] = {image.GetStart(), image.GetEnd()};
         const bool turnedOver = factor.x * factor.y < 0;
@@ -212,6 +222,16 @@ TEST(Ellipse, AFactorThatTurnsItOverMirrorsTheArcWhole)
     const CDPoint end = dynamic_cast<CEllipse&>(*mirrored).GetEnd();
     EXPECT_NEAR(end.x, -5.34, 0.005);
     EXPECT_NEAR(end.y, 8.98, 0.005);
+
+    // ezdxf's insert of an ellipse with major axis (4, 4) and ratio 0.25 at factors 2 and 0.5 has
+    // the major axis (8.244, 1.843) and the ratio 0.112.
+    const CDPoint origin;
+    const CEllipse tilted(&origin, kQuarterPi, kFullTurn, 0, kTwoPi, 4 * std::sqrt(2), std::sqrt(2));
+    const std::unique_ptr<CStroke> inserted(tilted.CopyMagnify({2, 0.5}, &kOrigin, 0));
+    const auto& image = dynamic_cast<CEllipse&>(*inserted);
+    EXPECT_NEAR(image.RadA * std::cos(image.AngleO), 8.244, 0.001);
+    EXPECT_NEAR(image.RadA * std::sin(image.AngleO), 1.843, 0.001);
+    EXPECT_NEAR(image.RadB / image.RadA, 0.112, 0.001);
 }
 
 TEST(Ellipse, OnlyItsCentreGripMovesIt)
