@@ -2,8 +2,8 @@
 #include <utility>
 
 #include "quenda2/core/geometry/geometry.h"
-#include "quenda2/core/geometry/point_math.h"
 #include "quenda2/core/geometry/point_array.h"
+#include "quenda2/core/geometry/point_math.h"
 #include "quenda2/objects/arc/angle_range.h"
 #include "quenda2/objects/ellipse/ellipse.h"
 
@@ -28,11 +28,11 @@ struct MagnifiedEllipse {
     /// first semi-axis.
     double shift;
 
-    /// The images of two semi-axes at right angles are conjugate semi-diameters of the image, and
-    /// its own semi-axes only when they are at right angles again. The image point p cos t + q sin t
-    /// lies farthest from and nearest to the centre where tan 2t = 2 p.q / (p.p - q.q). Of those
-    /// four parameters the one nearest 0 is taken, so that axes along x and y, or equal factors,
-    /// keep the first axis where it was.
+    /// The images p and q of two semi-axes at right angles are conjugate semi-diameters of the
+    /// image, and its own semi-axes only when they are at right angles again. The image point
+    /// p cos t + q sin t lies farthest from and nearest to the centre where
+    /// tan 2t = 2 p.q / (p.p - q.q). Of those four parameters the one nearest 0 is taken, so that
+    /// axes along x and y, or equal factors, keep the first axis where it was.
     static MagnifiedEllipse Of(double axisAngle, double radA, double radB, const CDPoint& factor)
     {
         const CDPoint along = UnitVector(axisAngle);

@@ -148,10 +148,8 @@ TEST_F(DxfTexts, RunsAnAlignedOrFittedTextTowardsItsSecondPoint)
     // From (10, 20) to (30, 40) is 45 degrees, whatever group 50 says; without a second point, or
     // with it on the first, group 50 stands.
     const std::pair<const char*, double> cases[] = {
-        {"72|3|50|0|11|3|21|4", kPi / 4},
-        {"72|5|11|3|21|4|50|10", kPi / 4},
-        {"72|5|11|1|21|2|50|10", kPi / 18},
-        {"72|3|50|10", kPi / 18},
+        {"72|3|50|0|11|3|21|4", kPi / 4},   {"72|5|11|3|21|4|50|10", kPi / 4},
+        {"72|5|11|1|21|2|50|10", kPi / 18}, {"72|3|50|10", kPi / 18},
         {"72|0|50|10|11|3|21|4", kPi / 18},
     };
     for (const auto& [groups, angle] : cases) {

@@ -226,7 +226,8 @@ TEST(Ellipse, AMagnifiedCopyIsTheImageOfTheArc)
     // ezdxf's insert of an ellipse with major axis (4, 4) and ratio 0.25 at factors 2 and 0.5 has
     // the major axis (8.244, 1.843) and the ratio 0.112.
     const CDPoint origin;
-    const CEllipse tilted(&origin, kQuarterPi, kFullTurn, 0, kTwoPi, 4 * std::sqrt(2), std::sqrt(2));
+    const CEllipse tilted(&origin, kQuarterPi, kFullTurn, 0, kTwoPi, 4 * std::sqrt(2),
+                          std::sqrt(2));
     const std::unique_ptr<CStroke> inserted(tilted.CopyMagnify({2, 0.5}, &kOrigin, 0));
     const auto& image = dynamic_cast<CEllipse&>(*inserted);
     EXPECT_NEAR(image.RadA * std::cos(image.AngleO), 8.244, 0.001);
