@@ -136,7 +136,8 @@ CBitmap* CDib::CreateBitmap(CDC* /*dc*/) const
 bool CDib::IsWithinRunLengthLimit(const BITMAPINFOHEADER& header)
 {
     const bool isRunLength = header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8;
-    const LONGLONG pixels = std::abs(LONGLONG{header.biWidth}) * std::abs(LONGLONG{header.biHeight});
+    const LONGLONG pixels =
+        std::abs(LONGLONG{header.biWidth}) * std::abs(LONGLONG{header.biHeight});
     return !isRunLength || pixels <= kMostRunLengthPixels;
 }
 
@@ -149,9 +150,8 @@ int CDib::Compress(CDC* /*dc*/, int compress)
     BITMAPINFOHEADER packed = *InfoHeader;
     packed.biCompression = compression;
     // What the readers would refuse is not written either.
-    const CBitmap picture = IsWithinRunLengthLimit(packed)
-                                ? CreateDIBitmap(InfoHeader, PixelBytes())
-                                : CBitmap();
+    const CBitmap picture =
+        IsWithinRunLengthLimit(packed) ? CreateDIBitmap(InfoHeader, PixelBytes()) : CBitmap();
     if (picture.IsNull()) {
         AfxMessageBox("Unable to compress this DIB");
         return 0;

@@ -162,7 +162,8 @@ int SegmentFinder::SegmentOf(const CDPoint& p) const
     return nearest.segment;
 }
 
-void SegmentFinder::SearchNearest(const CDPoint& p, int level, int node, NearestPlace& nearest) const
+void SegmentFinder::SearchNearest(const CDPoint& p, int level, int node,
+                                  NearestPlace& nearest) const
 {
     // The boxes are walked in the order of the segments, and a later place replaces an earlier one
     // only when it is nearer: so a box no nearer than the best place yet holds nothing better.
