@@ -27,7 +27,7 @@ constexpr int kReferenceEm = 256;
 constexpr double kSmallestGlyphEm = 2;
 /// Larger on either axis, a character is filled from its outline.
 constexpr double kLargestGlyphEm = kReferenceEm;
-/// As is one stretched further in one direction than in the other.
+/// So is one whose em is more than this many times as wide as it is high, or as high as wide.
 constexpr double kMostGlyphStretch = 16;
 
 /// The part of a stand-in's em square that lies above the baseline.

@@ -152,8 +152,8 @@ SegmentFinder::SegmentFinder(PointRun run) : run_(run)
 
 int SegmentFinder::SegmentOf(const CDPoint& p) const
 {
-    // A point on the run is found by walking down the few boxes that hold it. One off the run, or
-    // NaN, is rare, and is looked for among all the segments.
+    // A point on the run is found by walking down the few boxes that hold it. For one off the run
+    // the boxes are weighed against the nearest place found so far.
     const int top = static_cast<int>(levels_.size()) - 1;
     if (const std::optional<int> holding = FirstHolding(p, top, 0))
         return *holding;
