@@ -60,7 +60,7 @@ TEST(Typeface, ACharacterFillsItsCellAtAnyWidthAndAngle)
 
 TEST(Typeface, ACharacterFarFromSquareFillsItsCell)
 {
-    // Too far from square for glyph images, which crashed: their ems are 1 by 2000 pixels, drawn as
+    // Too far from square for FreeType to render: their ems are 1 by 2000 pixels, drawn as
     // the cell, and 2 by 1000 or 1266 turned upwards or downwards, drawn from the outline.
     const struct {
         const char* name;
