@@ -58,6 +58,32 @@ TEST(Typeface, ACharacterFillsItsCellAtAnyWidthAndAngle)
     }
 }
 
+TEST(Typeface, ACharacterFarFromSquareFillsItsCell)
+{
+    // Too far from square for FreeType to render: their ems are 1 by 2000 pixels, drawn as
+    // the cell, and 2 by 1000 or 1266 turned upwards or downwards, drawn from the outline.
+    const struct {
+        const char* name;
+        CFont font;
+        CSize canvas;
+        CRect cell;
+    } cases[] = {
+        {"flat", Gothic(1, 1000), {4100, 20}, {2050, 9, 4050, 10}},
+        {"tall and turned up", Gothic(1000, 1, 900), {2100, 20}, {50, 8, 1050, 10}},
+        {"taller and turned up", Gothic(1266, 1, 900), {2600, 20}, {34, 8, 1300, 10}},
+        {"tall and turned down", Gothic(1000, 1, -900), {2100, 20}, {1050, 10, 2050, 12}},
+    };
+    for (const auto& c : cases) {
+        Canvas canvas(c.canvas.cx, c.canvas.cy);
+        Write(canvas, c.font, "鬱"_sjis);
+        const CRect ink = canvas.InkBox();
+        EXPECT_EQ(ink & c.cell, ink) << c.name;
+        EXPECT_GT(std::max(ink.Width(), ink.Height()),
+                  std::max(c.cell.Width(), c.cell.Height()) * 0.85)
+            << c.name;
+    }
+}
+
 TEST(Typeface, MeasuresHalfAnEmForEachByteOfAFixedFace)
 {
     Canvas canvas(1, 1);

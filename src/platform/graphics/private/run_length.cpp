@@ -11,40 +11,55 @@ enum Escape : BYTE { kEndOfRow, kEndOfBitmap, kJump, kFewestLiterals };
 
 constexpr int kLongestRun = 255;
 
+/// Packs a row at a time. Each pixel is read once, and what the choices need to know about the
+/// pixels ahead is worked out backwards over the row beforehand, so packing is linear in the
+/// pixels.
 class Packer {
 public:
-    explicit Packer(const CBitmap& bitmap) : bitmap_(bitmap), nibbles_(bitmap.GetBPP() == 4) {}
+    explicit Packer(const CBitmap& bitmap)
+        : bitmap_(bitmap), nibbles_(bitmap.GetBPP() == 4), width_(bitmap.GetWidth())
+    {
+        pixels_.resize(width_);
+        sameAhead_.resize(width_);
+        nextRun_.resize(width_ + std::size_t{1});
+    }
 
     std::vector<BYTE> Pack()
     {
-        for (y_ = bitmap_.GetHeight() - 1; y_ >= 0; --y_) {
-            for (int x = 0; x < bitmap_.GetWidth();) {
+        for (int y = bitmap_.GetHeight() - 1; y >= 0; --y) {
+            LookAlong(y);
+            for (int x = 0; x < width_;) {
                 const int literals = LiteralsAt(x);
                 x += literals >= kFewestLiterals ? PutLiterals(x, literals) : PutRun(x);
             }
-            PutPair(0, y_ > 0 ? kEndOfRow : kEndOfBitmap);
+            PutPair(0, y > 0 ? kEndOfRow : kEndOfBitmap);
         }
         return std::move(packed_);
     }
 
 private:
-    BYTE At(int x) const { return bitmap_.GetIndex(x, y_); }
-    int RoomAt(int x) const { return std::min(kLongestRun, bitmap_.GetWidth() - x); }
-
-    int RunAt(int x) const
+    /// Reads row `y`, and for each pixel how many equal ones start there and where the next run
+    /// that is worth a pair starts.
+    void LookAlong(int y)
     {
-        int count = 1;
-        while (count < RoomAt(x) && At(x + count) == At(x))
-            ++count;
-        return count;
+        const std::span<const BYTE> row = bitmap_.Row(y);
+        for (int x = 0; x < width_; ++x)
+            pixels_[x] = nibbles_ ? row[x / 2] >> (x % 2 == 0 ? 4 : 0) & 0xF : row[x];
+        nextRun_[width_] = width_;
+        for (int x = width_ - 1; x >= 0; --x) {
+            const bool continues = x + 1 < width_ && pixels_[x + 1] == pixels_[x];
+            sameAhead_[x] = continues ? sameAhead_[x + 1] + 1 : 1;
+            nextRun_[x] = sameAhead_[x] >= kFewestLiterals ? x : nextRun_[x + 1];
+        }
     }
+
+    int RoomAt(int x) const { return std::min(kLongestRun, width_ - x); }
+    int RunAt(int x) const { return std::min(sameAhead_[x], RoomAt(x)); }
 
     /// The pixels before the next run that is worth a pair.
     int LiteralsAt(int x) const
     {
-        int count = 0;
-        while (count < RoomAt(x) && RunAt(x + count) < kFewestLiterals)
-            ++count;
+        const int count = std::min(nextRun_[x] - x, RoomAt(x));
         // Some readers stumble over half a byte.
         return nibbles_ ? count & ~1 : count;
     }
@@ -52,7 +67,8 @@ private:
     int PutRun(int x)
     {
         const int count = RunAt(x);
-        PutPair(count, nibbles_ ? At(x) << 4 | At(x) : At(x));
+        const BYTE pixel = pixels_[x];
+        PutPair(count, nibbles_ ? pixel << 4 | pixel : pixel);
         return count;
     }
 
@@ -60,7 +76,7 @@ private:
     {
         PutPair(0, count);
         for (int i = x; i < x + count; i += nibbles_ ? 2 : 1)
-            packed_.push_back(nibbles_ ? At(i) << 4 | At(i + 1) : At(i));
+            packed_.push_back(nibbles_ ? pixels_[i] << 4 | pixels_[i + 1] : pixels_[i]);
         packed_.resize(packed_.size() + packed_.size() % 2);
         return count;
     }
@@ -73,7 +89,10 @@ private:
 
     const CBitmap& bitmap_;
     bool nibbles_;
-    int y_ = 0;
+    int width_;
+    std::vector<BYTE> pixels_;
+    std::vector<int> sameAhead_;  ///< Equal pixels from here on, this one included.
+    std::vector<int> nextRun_;    ///< The first place from here on where a run is worth a pair.
     std::vector<BYTE> packed_;
 };
 

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -16,6 +17,18 @@ constexpr int kDialogEm = 12;  // 9 points at 96 pixels to the inch
 
 /// Larger text, and all text on paper, is this size scaled.
 constexpr int kReferenceEm = 256;
+
+// FreeType renders glyphs of a few pixels up to a few hundred, at a moderate stretch. Qt hands it
+// the whole transform of a stretched or turned text, and it fails on one far from the square: a
+// glyph that would be 2000 pixels wide and 1 high crashes it. Text beyond these bounds is drawn
+// without glyph images.
+
+/// Smaller on either axis, a character is no more than the cell it covers.
+constexpr double kSmallestGlyphEm = 2;
+/// Larger on either axis, a character is filled from its outline.
+constexpr double kLargestGlyphEm = kReferenceEm;
+/// So is one whose em is more than this many times as wide as it is high, or as high as wide.
+constexpr double kMostGlyphStretch = 16;
 
 /// The part of a stand-in's em square that lies above the baseline.
 constexpr double kStandInAscent = 0.88;
@@ -85,6 +98,10 @@ struct ScaledFace {
     double scaleX;
     double scaleY;
 
+    /// The em square on the device.
+    double EmWidth() const { return face.font.pixelSize() * scaleX; }
+    double EmHeight() const { return face.font.pixelSize() * scaleY; }
+
     double Ascent() const { return face.ascent * face.font.pixelSize() * scaleY; }
     double Height() const { return Ascent() + face.descent * face.font.pixelSize() * scaleY; }
     double Width(const QString& text) const
@@ -114,6 +131,39 @@ ScaledFace Resolve(const LOGFONT& request, TextTarget target)
     // A single-byte character takes half an em.
     const double emWidth = request.lfWidth == 0 ? em : 2 * std::abs(1.0 * request.lfWidth);
     return {FindFace(request, loadedEm, target), emWidth / loadedEm, em / loadedEm};
+}
+
+/// How text of a size is drawn.
+enum class TextForm {
+    kGlyphs,   ///< Images that FreeType renders.
+    kOutline,  ///< The glyphs' outlines, filled.
+    kCell,     ///< The box that it covers, filled.
+};
+
+TextForm FormOf(const ScaledFace& scaled, TextTarget target)
+{
+    // On paper glyphs are kept as shapes, whatever their size.
+    if (target == TextTarget::kPaper)
+        return TextForm::kGlyphs;
+    const double narrow = std::min(scaled.EmWidth(), scaled.EmHeight());
+    const double wide = std::max(scaled.EmWidth(), scaled.EmHeight());
+    // Comparisons that NaN fails fall through to the outline, which any size can be.
+    if (narrow < kSmallestGlyphEm)
+        return TextForm::kCell;
+    if (wide <= kLargestGlyphEm && wide <= narrow * kMostGlyphStretch)
+        return TextForm::kGlyphs;
+    return TextForm::kOutline;
+}
+
+/// The outlines of the glyphs, from the baseline at their start, at the size of `scaled`.
+QPainterPath OutlineOf(const LOGFONT& request, const ScaledFace& scaled, const QString& text)
+{
+    // The outlines come unhinted from the face that paper uses, which is never turned or stretched.
+    const Face& designed = FindFace(request, kReferenceEm, TextTarget::kPaper);
+    QPainterPath outline;
+    outline.addText(QPointF(), designed.font, text);
+    return QTransform::fromScale(scaled.EmWidth() / kReferenceEm, scaled.EmHeight() / kReferenceEm)
+        .map(outline);
 }
 
 /// The text's cell, seen from the point that `alignment` names, with y down.
@@ -165,10 +215,21 @@ void PaintText(QPainter& painter, TextTarget target, const DrawingState& state, 
     painter.setTransform(placement, true);
     if (state.bkMode == OPAQUE)
         painter.fillRect(cell, ToQColor(state.bkColor));
-    painter.translate(cell.left(), cell.top() + scaled.Ascent());
-    painter.scale(scaled.scaleX, scaled.scaleY);
-    painter.setFont(scaled.face.font);
-    painter.setPen(ToQColor(state.textColor));
-    painter.drawText(QPointF(), characters);
+    const QColor colour = ToQColor(state.textColor);
+    switch (FormOf(scaled, target)) {
+        case TextForm::kGlyphs:
+            painter.translate(cell.left(), cell.top() + scaled.Ascent());
+            painter.scale(scaled.scaleX, scaled.scaleY);
+            painter.setFont(scaled.face.font);
+            painter.setPen(colour);
+            painter.drawText(QPointF(), characters);
+            break;
+        case TextForm::kOutline:
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(cell.left(), cell.top() + scaled.Ascent());
+            painter.fillPath(OutlineOf(request, scaled, characters), colour);
+            break;
+        case TextForm::kCell: painter.fillRect(cell, colour); break;
+    }
     painter.restore();
 }

@@ -98,7 +98,7 @@ std::vector<CDPoint> ArcPath::CornersFor(CDC* dc, const CViewInfo& view) const
     if (!device || boundedStep == step_)
         return Corners();
     const Extent visible = view.PaperUnder(device->ClipBox());
-    // Every chord lies inside the box of the whole curve, so when that is out of sight, so is the
+    // Every chord lies inside the box of the arc, so when that is out of sight, so is the
     // one chord between the ends.
     if (!Box().Meets(visible))
         return PointsAt({range_.start, range_.end});
@@ -118,10 +118,19 @@ void ArcPath::Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) c
 
 Extent ArcPath::Box() const
 {
-    const double halfWidth = std::abs(firstAxis_.x) + std::abs(secondAxis_.x);
-    const double halfHeight = std::abs(firstAxis_.y) + std::abs(secondAxis_.y);
-    return {centre_.x - halfWidth, centre_.y - halfHeight, centre_.x + halfWidth,
-            centre_.y + halfHeight};
+    // Each coordinate is furthest out where its derivative is 0, at two opposite angles; the arc
+    // reaches no further than its ends and those of the four angles that it holds.
+    Extent box;
+    box.Add(PointAt(range_.start));
+    box.Add(PointAt(range_.end));
+    for (const double extreme :
+         {std::atan2(secondAxis_.x, firstAxis_.x), std::atan2(secondAxis_.y, firstAxis_.y)}) {
+        for (const double angle : {extreme, extreme + kPi}) {
+            if (range_.Holds(angle))
+                box.Add(PointAt(angle));
+        }
+    }
+    return box;
 }
 
 double ArcPath::UnseenStep(double tolerance) const

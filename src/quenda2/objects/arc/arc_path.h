@@ -36,7 +36,7 @@ public:
     void Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) const;
 
 private:
-    /// Holds the whole curve, and so every chord of it.
+    /// Holds the arc, and so every chord of it.
     Extent Box() const;
     /// The coarsest step whose chords stray from the curve by no more than `tolerance`.
     double UnseenStep(double tolerance) const;

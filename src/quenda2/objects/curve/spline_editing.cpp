@@ -16,16 +16,17 @@ std::unique_ptr<CSpline> SplineThrough(std::span<const CDPoint> points, const CS
     return spline;
 }
 
-/// The index of the last control point that the spline passes before `cut`.
-int ControlPointBefore(const CSpline& spline, const CDPoint& cut)
+/// The index of the last control point that the spline passes before `cut`, on the segment of its
+/// locus that `finder` tells.
+int ControlPointBefore(const CSpline& spline, const SegmentFinder& finder, const CDPoint& cut)
 {
     const auto locus = spline.Locus();
-    const std::optional<NearestPlace> place = NearestPlaceOn(locus, cut);
-    if (!place)
+    if (locus.size() < 2)
         return 0;
+    const int segment = finder.SegmentOf(cut);
     // Control points fall between the points of the locus, and so maybe on this very segment.
-    const CDPoint& from = locus[place->segment];
-    const INT_PTR latest = std::min<INT_PTR>(locus[place->segment + 1].flag, spline.GetSize() - 1);
+    const CDPoint& from = locus[segment];
+    const INT_PTR latest = std::min<INT_PTR>(locus[segment + 1].flag, spline.GetSize() - 1);
     int index = static_cast<int>(std::min(from.flag, latest));
     while (index < latest && Hypot(from, *spline.GetPt(index + 1)) < Hypot(from, cut))
         ++index;
@@ -83,10 +84,11 @@ CMyObList* CSpline::Cut(CDPArray* points)
     OwnedList pieces;
     if (points && !points->IsEmpty() && GetSize() >= 2) {
         SortPoints(points);
+        const SegmentFinder finder(Locus());
         std::vector<RunCut> cuts;
         // The flag of a cut tells an interval, but would capture it as a control point.
         for (const CDPoint* cut : *points)
-            cuts.push_back({ControlPointBefore(*this, *cut), {cut->x, cut->y}});
+            cuts.push_back({ControlPointBefore(*this, finder, *cut), {cut->x, cut->y}});
         for (const std::vector<CDPoint>& piece : PiecesOf(Points, cuts))
             pieces.Add(SplineThrough(piece, *this));
     }

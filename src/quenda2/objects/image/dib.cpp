@@ -1,6 +1,7 @@
 #include "quenda2/objects/image/dib.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "platform/graphics/device_context.h"
@@ -132,17 +133,29 @@ CBitmap* CDib::CreateBitmap(CDC* /*dc*/) const
     return std::make_unique<CBitmap>(CreateDIBitmap(InfoHeader, PixelBytes())).release();
 }
 
+bool CDib::IsWithinRunLengthLimit(const BITMAPINFOHEADER& header)
+{
+    const bool isRunLength = header.biCompression == BI_RLE4 || header.biCompression == BI_RLE8;
+    const LONGLONG pixels =
+        std::abs(LONGLONG{header.biWidth}) * std::abs(LONGLONG{header.biHeight});
+    return !isRunLength || pixels <= kMostRunLengthPixels;
+}
+
 int CDib::Compress(CDC* /*dc*/, int compress)
 {
     const int depth = InfoHeader ? InfoHeader->biBitCount : 0;
     if ((depth != 4 && depth != 8) || SectionBitmap)
         return 0;
-    const CBitmap picture = CreateDIBitmap(InfoHeader, PixelBytes());
+    const DWORD compression = !compress ? BI_RGB : depth == 4 ? BI_RLE4 : BI_RLE8;
+    BITMAPINFOHEADER packed = *InfoHeader;
+    packed.biCompression = compression;
+    // What the readers would refuse is not written either.
+    const CBitmap picture =
+        IsWithinRunLengthLimit(packed) ? CreateDIBitmap(InfoHeader, PixelBytes()) : CBitmap();
     if (picture.IsNull()) {
         AfxMessageBox("Unable to compress this DIB");
         return 0;
     }
-    const DWORD compression = !compress ? BI_RGB : depth == 4 ? BI_RLE4 : BI_RLE8;
     const std::vector<BYTE> bits = GetDIBits(picture, compression);
 
     auto block = ArrayOf(HeaderBlock());

@@ -30,6 +30,12 @@ public:
         kOwnedGlobal,  ///< This object, through `GlobalHandle`.
     };
 
+    /// The most pixels that a run-length bitmap may have. A few bytes of runs can ask for a bitmap
+    /// of any size, which the file does not back; the readers and `Compress` refuse one larger.
+    static constexpr LONGLONG kMostRunLengthPixels = LONGLONG{1} << 24;
+    /// Whether a bitmap of this header is plain, or run-length within that limit.
+    static bool IsWithinRunLengthLimit(const BITMAPINFOHEADER& header);
+
     RGBQUAD* DibColors = nullptr;  ///< Within the header block.
     std::unique_ptr<CBitmap> SectionBitmap;
     BYTE* Bits = nullptr;

@@ -25,11 +25,14 @@ DWORD HeaderBlockSize(const BITMAPFILEHEADER& file)
     return sound ? file.bfOffBits - DWORD{sizeof file} : 0;
 }
 
-/// None unless the block holds all of the colour table.
+/// None unless the block holds all of the colour table, and the pixels are within the limit.
 std::optional<DibLayout> LayoutOfBlock(const BYTE* block, DWORD size)
 {
-    const auto layout = DibLayout::Of(*reinterpret_cast<const BITMAPINFOHEADER*>(block));
-    return layout && static_cast<DWORD>(layout->HeaderSize()) <= size ? layout : std::nullopt;
+    const auto& header = *reinterpret_cast<const BITMAPINFOHEADER*>(block);
+    const auto layout = DibLayout::Of(header);
+    const bool sound = layout && static_cast<DWORD>(layout->HeaderSize()) <= size &&
+                       CDib::IsWithinRunLengthLimit(header);
+    return sound ? layout : std::nullopt;
 }
 
 /// Raises when the file is too short, before any memory is taken.

@@ -49,6 +49,20 @@ bool IsWorthCrossing(PointRun run, int segment)
     return IsFinite(from) && IsFinite(to) && !staysPut;
 }
 
+/// The place on segment `i` that a search weighs: the foot of the perpendicular from `p` when it
+/// falls on the segment, else the segment's start. The last segment is also weighed by its end.
+CDPoint PlaceWeighed(PointRun run, int i, const CDPoint& p, bool& isFoot)
+{
+    CDPoint foot;
+    isFoot = CrossLP(&run[i], &run[i + 1], &p, foot) != 0;
+    return isFoot ? foot : run[i];
+}
+
+bool Contains(const Extent& box, const CDPoint& p)
+{
+    return box.minX <= p.x && p.x <= box.maxX && box.minY <= p.y && p.y <= box.maxY;
+}
+
 /// Replaces `nearest` by any nearer place on the segments from `first` up to `last`.
 void SearchSegments(PointRun run, int first, int last, const CDPoint& p, NearestPlace& nearest)
 {
@@ -57,31 +71,20 @@ void SearchSegments(PointRun run, int first, int last, const CDPoint& p, Nearest
             nearest = {point, distance, segment, isFoot};
     };
     for (int i = first; i < last; ++i) {
-        CDPoint foot;
-        const bool isFoot = CrossLP(&run[i], &run[i + 1], &p, foot) != 0;
-        consider(isFoot ? foot : run[i], i, isFoot);
+        bool isFoot = false;
+        const CDPoint place = PlaceWeighed(run, i, p, isFoot);
+        consider(place, i, isFoot);
     }
     if (last == run.Segments())
         consider(run.back(), last - 1, false);
 }
 
-/// The segment that `NearestPlaceOn` tells, without walking them all.
-int NearestSegment(PointRun run, std::span<const Stretch> stretches, const CDPoint& p)
+/// How far `p` lies outside the box; NaN for a NaN point.
+double DistanceOutside(const Extent& box, const CDPoint& p)
 {
-    // The nearest place is no farther away than any point of the run.
-    double bound = kFarAway;
-    for (const Stretch& stretch : stretches) {
-        const CDPoint& start = run[stretch.first];
-        bound = std::min(bound, std::abs(start.x - p.x) + std::abs(start.y - p.y));
-    }
-    const Extent reach = Extent{p.x, p.y, p.x, p.y}.Grown(bound);
-
-    NearestPlace nearest;
-    for (const Stretch& stretch : stretches) {
-        if (reach.Meets(stretch.reach))
-            SearchSegments(run, stretch.first, stretch.last, p, nearest);
-    }
-    return nearest.segment;
+    const double dx = std::max({box.minX - p.x, p.x - box.maxX, 0.0});
+    const double dy = std::max({box.minY - p.y, p.y - box.maxY, 0.0});
+    return std::isnan(p.x) || std::isnan(p.y) ? std::nan("") : std::hypot(dx, dy);
 }
 
 }  // namespace
@@ -148,6 +151,65 @@ CDPoint AnswerOnlineNear(PointRun run, const CDPoint& p, int& hit, double& dista
     return nearest->point;
 }
 
+SegmentFinder::SegmentFinder(PointRun run) : run_(run)
+{
+    std::vector<Extent>& segments = levels_.emplace_back();
+    for (int i = 0; i < run.Segments(); ++i)
+        segments.push_back(ReachOf(run, i, i + 1));
+    while (levels_.back().size() > 1) {
+        const std::vector<Extent>& below = levels_.back();
+        std::vector<Extent> above((below.size() + 1) / 2);
+        for (std::size_t i = 0; i < below.size(); ++i)
+            above[i / 2].Add(below[i]);
+        levels_.push_back(std::move(above));
+    }
+}
+
+int SegmentFinder::SegmentOf(const CDPoint& p) const
+{
+    // A point on the run is found by walking down the few boxes that hold it. For one off the run
+    // the boxes are weighed against the nearest place found so far.
+    const int top = static_cast<int>(levels_.size()) - 1;
+    if (const std::optional<int> holding = FirstHolding(p, top, 0))
+        return *holding;
+    NearestPlace nearest;
+    SearchNearest(p, top, 0, nearest);
+    return nearest.segment;
+}
+
+void SegmentFinder::SearchNearest(const CDPoint& p, int level, int node,
+                                  NearestPlace& nearest) const
+{
+    // The boxes are walked in the order of the segments, and a later place replaces an earlier one
+    // only when it is nearer: so a box no nearer than the best place yet holds nothing better.
+    const std::vector<Extent>& boxes = levels_[level];
+    if (node >= std::ssize(boxes) || DistanceOutside(boxes[node], p) > nearest.distance)
+        return;
+    if (level == 0) {
+        SearchSegments(run_, node, node + 1, p, nearest);
+    } else {
+        SearchNearest(p, level - 1, 2 * node, nearest);
+        SearchNearest(p, level - 1, 2 * node + 1, nearest);
+    }
+}
+
+std::optional<int> SegmentFinder::FirstHolding(const CDPoint& p, int level, int node) const
+{
+    const std::vector<Extent>& boxes = levels_[level];
+    if (node >= std::ssize(boxes) || !Contains(boxes[node], p))
+        return {};
+    if (level > 0) {
+        if (const std::optional<int> first = FirstHolding(p, level - 1, 2 * node))
+            return first;
+        return FirstHolding(p, level - 1, 2 * node + 1);
+    }
+    bool isFoot = false;
+    const bool lastEnd = node == run_.Segments() - 1 && Hypot(p, run_.back()) < kPointTolerance;
+    if (Hypot(p, PlaceWeighed(run_, node, p, isFoot)) < kPointTolerance || lastEnd)
+        return node;
+    return {};
+}
+
 void SortAlong(PointRun run, CDPArray& points)
 {
     struct Placed {
@@ -155,10 +217,10 @@ void SortAlong(PointRun run, CDPArray& points)
         std::pair<int, double> along;
         CDPoint* point;
     };
-    const std::vector<Stretch> stretches = StretchesOf(run);
+    const SegmentFinder finder(run);
     std::vector<Placed> placed;
     for (CDPoint* p : points) {
-        const int segment = NearestSegment(run, stretches, *p);
+        const int segment = finder.SegmentOf(*p);
         const double distance = Hypot(run[segment], *p);
         p->flag = segment;
         placed.push_back({{segment, std::isnan(distance) ? kFarAway : distance}, p});

@@ -34,7 +34,27 @@ std::optional<NearestPlace> NearestPlaceOn(PointRun run, const CDPoint& p);
 CDPoint AnswerOnlineNear(PointRun run, const CDPoint& p, int& hit, double& distance, int& onSegment,
                          CVect* segment, int& index);
 
-/// Orders `points` along a run that has a segment, and flags each with the index of its own.
+/// Tells the segment of a run that a point belongs to, for many points at a cost that does not
+/// grow with the run: the first segment on which the point lies (nearer than `kPointTolerance` to
+/// the place that `NearestPlaceOn` weighs there), else the nearest one; 0 for a run without a
+/// segment. The points of the run must outlive the finder.
+class SegmentFinder {
+public:
+    explicit SegmentFinder(PointRun run);
+    int SegmentOf(const CDPoint& p) const;
+
+private:
+    std::optional<int> FirstHolding(const CDPoint& p, int level, int node) const;
+    void SearchNearest(const CDPoint& p, int level, int node, NearestPlace& nearest) const;
+
+    PointRun run_;
+    /// Boxes of the segments grown by the tolerance, then those of ever longer stretches of them:
+    /// the box of each node of a level is that of two of the level below.
+    std::vector<std::vector<Extent>> levels_;
+};
+
+/// Orders `points` along a run that has a segment, and flags each with the index of its own, as
+/// `SegmentFinder` tells it.
 void SortAlong(PointRun run, CDPArray& points);
 
 struct RunCut {

@@ -90,6 +90,13 @@ TEST_F(ArcDrawing, AHugeCircleTakesNoMoreChordsThanTheDeviceShows)
     const CDPoint farAway = centre + CDPoint(30 * kRadius, 0);
     MyArc(&dc, &host.ViewInfo(), &farAway, kRadius, 0, kTwoPi);
     EXPECT_THAT(dc.Points(), SizeIs(testing::Le(2U)));
+
+    // A circle that passes through the middle of the view, of which only a far quarter is drawn.
+    dc.calls.clear();
+    const double larger = 100 * kRadius;
+    const CDPoint beside = centre + CDPoint(larger, 0);
+    MyArc(&dc, &host.ViewInfo(), &beside, larger, -kPi / 4, kPi / 4);
+    EXPECT_THAT(dc.Points(), SizeIs(testing::Le(2U)));
 }
 
 TEST_F(ArcDrawing, VerticesAndCentresAreMarkedOnRequest)

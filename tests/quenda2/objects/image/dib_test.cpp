@@ -174,6 +174,42 @@ TEST_F(Dib, RefusesDamagedFiles)
     }
 }
 
+/// A BMP file of 8-bit runs that end at once: a few bytes, whatever the size.
+std::string EmptyRunsOf(int width, int height)
+{
+    const BITMAPINFOHEADER header{sizeof header, width, height, 1, 8, BI_RLE8, 2, 0, 0, 1, 0};
+    const DWORD pixelOffset = sizeof(BITMAPFILEHEADER) + sizeof header + sizeof(RGBQUAD);
+    const BITMAPFILEHEADER fileHeader{kBitmapFileType, pixelOffset + 2, 0, 0, pixelOffset};
+    std::string file(pixelOffset, '\0');
+    std::memcpy(file.data(), &fileHeader, sizeof fileHeader);
+    std::memcpy(&file[sizeof fileHeader], &header, sizeof header);
+    return file + std::string{0, 1};
+}
+
+TEST_F(Dib, RefusesRunsThatUnpackToMorePixelsThanTheLimit)
+{
+    static_assert(CDib::kMostRunLengthPixels == 4096 * 4096);
+    const std::string atTheLimit = EmptyRunsOf(4096, 4096);
+    CMemFile limitFile(atTheLimit);
+    CDib dib;
+    EXPECT_EQ(dib.Read(&limitFile), 1);
+    EXPECT_EQ(dib.GetDimensions(), CSize(4096, 4096));
+
+    for (const std::string& beyond : {EmptyRunsOf(4097, 4096), EmptyRunsOf(1, -16'777'217)}) {
+        CMemFile file(beyond);
+        EXPECT_EQ(dib.Read(&file), 0);
+        EXPECT_EQ(Said(), "Invalid bitmap file");
+        EXPECT_EQ(dib.AttachMapFile(folder.Write("runs.bmp", beyond)), 0);
+        EXPECT_EQ(Said(), "Invalid bitmap file");
+    }
+
+    // Nor does it make what it would refuse to read.
+    CDib plain({4097, 4096}, 8);
+    EXPECT_EQ(plain.Compress(nullptr, 1), 0);
+    EXPECT_EQ(Said(), "Unable to compress this DIB");
+    EXPECT_EQ(plain.InfoHeader->biCompression, BI_RGB);
+}
+
 TEST_F(Dib, LivesOnInTheFileThatItIsCopiedTo)
 {
     const auto dib = SampleDib();

@@ -249,6 +249,22 @@ TEST(Polyline, SortsPointsByTheSegmentThatPickingFinds)
         EXPECT_EQ(p->flag, NearestPointOn(spiral, *p).index) << p->x << ", " << p->y;
 }
 
+TEST(Polyline, SortsAPointOnSeveralPassesOfTheLineByTheFirst)
+{
+    // Out, up by less than the tolerance, and back: each point lies on both passes, and exactly on
+    // the second.
+    const auto doubled = LineOf({{0, 0}, {10, 0}, {10, 0.00005}, {0, 0.00005}});
+    OwnedPoints points;
+    for (const double x : {7.0, 2.0, 5.0})
+        points.Add(CDPoint(x, 0.00005));
+
+    doubled->SortPoints(points.get());
+
+    EXPECT_EQ(PathOf(*points.get()), (Path{{2, 0}, {5, 0}, {7, 0}}));
+    for (const CDPoint* p : points)
+        EXPECT_EQ(p->flag, 0) << p->x;
+}
+
 TEST(Polyline, TransformsEveryVertex)
 {
     const auto line = LineOf({{1, 0}, {3, 1}});
