@@ -178,11 +178,22 @@ CBlock::DxfInsert CBlock::ReadDxfInsert(CStdioFile* file, dxfLTypes* tables, CSt
 std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const CObList* blocks,
                                                 dxfLTypes* tables, std::vector<DxfLooks>* looks)
 {
-    // The limit is on the sum, since a short file can hold any number of large inserts.
+    const auto copiesAt = [&](int column, int row) {
+        CDPoint step = insert.spacing * CDPoint(column, row);
+        Rotate(step, insert.angle, &kOrigin);
+        const CDPoint at = insert.point + step;
+        OwnedList copies(GetListCopy(&at, insert.factor.x, insert.factor.y));
+        copies->Rot(&at, insert.angle);
+        return copies;
+    };
+    // Every copy weighs what the first does, which may be far more than the members: a factor can
+    // make an arc of one entity an ellipse of thousands of points. The limit is on the sum, since
+    // a short file can hold any number of large inserts.
+    OwnedList first = insert.columns > 0 ? copiesAt(0, 0) : OwnedList();
     double spent = 0;
     for (const CBlock* each : ItemsAs<CBlock>(*blocks))
         spent += each->insertedPoints_;
-    const double cost = std::max(members::WeightOf(Members()), 1.0) * insert.columns * insert.rows;
+    const double cost = std::max(members::WeightOf(*first), 1.0) * insert.columns * insert.rows;
     if (spent + cost > nMaxInsertedPoints)
         return std::nullopt;
     insertedPoints_ += cost;
@@ -197,11 +208,7 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
     OwnedList all;
     for (int column = 0; column < insert.columns; ++column) {
         for (int row = 0; row < insert.rows; ++row) {
-            CDPoint step = insert.spacing * CDPoint(column, row);
-            Rotate(step, insert.angle, &kOrigin);
-            const CDPoint at = insert.point + step;
-            OwnedList copies(GetListCopy(&at, insert.factor.x, insert.factor.y));
-            copies->Rot(&at, insert.angle);
+            OwnedList copies = column == 0 && row == 0 ? std::move(first) : copiesAt(column, row);
             // A member that could not be copied leaves the others unmatched.
             if (copies->GetCount() == static_cast<int>(settled.size())) {
                 auto member = settled.begin();

@@ -202,11 +202,16 @@ TEST_F(BlockDxf, TheLimitCountsEveryPointThatAMemberHolds)
     // Its locus has 902 points for each piece.
     Define("2|SPLINE|0|SPLINE|11|0|21|0|11|1|21|1|0|ENDBLK");
 
+    // Stretched, an arc of one entity becomes an ellipse of thousands of points.
+    Define("2|ARC|0|ARC|40|1|50|0|51|180|0|ENDBLK");
+
     const ScopedValue limit(CBlock::nMaxInsertedPoints, 5000);
     for (const CString name : {"2|LEADER", "2|SPLINE"}) {
         EXPECT_EQ(OwnedList(Insert(name + "|70|6"))->GetCount(), 0) << name;
         EXPECT_EQ(OwnedList(Insert(name))->GetCount(), 1) << name;
     }
+    EXPECT_EQ(OwnedList(Insert("2|ARC|70|6"))->GetCount(), 6);
+    EXPECT_EQ(OwnedList(Insert("2|ARC|41|1e6|70|6"))->GetCount(), 0);
 }
 
 TEST_F(BlockDxf, ABlockIsExportedAsItsMembersAndAHatchAsItsLines)
