@@ -106,8 +106,17 @@ std::vector<CDPoint> ArcPath::CornersFor(CDC* dc, const CViewInfo& view) const
     ChordDivider divider(*this, step_, visible, tolerance);
     const std::vector<double> coarse = Angles(std::max(boundedStep, UnseenStep(tolerance)));
     std::vector<double> angles{coarse.front()};
-    for (const double angle : std::span(coarse).subspan(1))
-        divider.Extend(angles, angle);
+    // The same holds for a stretch of chords, which one chord then stands for.
+    constexpr std::size_t kChordsInStretch = 64;
+    for (std::size_t first = 0; first + 1 < coarse.size(); first += kChordsInStretch) {
+        const std::size_t last = std::min(first + kChordsInStretch, coarse.size() - 1);
+        if (!BoxOf({coarse[first], coarse[last]}).Meets(visible)) {
+            angles.push_back(coarse[last]);
+            continue;
+        }
+        for (std::size_t i = first + 1; i <= last; ++i)
+            divider.Extend(angles, coarse[i]);
+    }
     return PointsAt(angles);
 }
 
@@ -118,15 +127,20 @@ void ArcPath::Draw(CDC* dc, const CViewInfo& view, const CLineType2* lineType) c
 
 Extent ArcPath::Box() const
 {
+    return BoxOf(range_);
+}
+
+Extent ArcPath::BoxOf(AngleRange range) const
+{
     // Each coordinate is furthest out where its derivative is 0, at two opposite angles; the arc
     // reaches no further than its ends and those of the four angles that it holds.
     Extent box;
-    box.Add(PointAt(range_.start));
-    box.Add(PointAt(range_.end));
+    box.Add(PointAt(range.start));
+    box.Add(PointAt(range.end));
     for (const double extreme :
          {std::atan2(secondAxis_.x, firstAxis_.x), std::atan2(secondAxis_.y, firstAxis_.y)}) {
         for (const double angle : {extreme, extreme + kPi}) {
-            if (range_.Holds(angle))
+            if (range.Holds(angle))
                 box.Add(PointAt(angle));
         }
     }

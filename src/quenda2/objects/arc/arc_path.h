@@ -38,6 +38,8 @@ public:
 private:
     /// Holds the arc, and so every chord of it.
     Extent Box() const;
+    /// The same for the piece of the curve in `range`, whose end is not below its start.
+    Extent BoxOf(AngleRange range) const;
     /// The coarsest step whose chords stray from the curve by no more than `tolerance`.
     double UnseenStep(double tolerance) const;
     std::vector<double> Angles() const;

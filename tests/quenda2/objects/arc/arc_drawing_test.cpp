@@ -1,5 +1,6 @@
 #include "platform/base/scoped_value.h"
 #include "quenda2/core/view/view_info.h"
+#include "quenda2/objects/arc/angle_range.h"
 #include "quenda2/objects/arc/arc.h"
 #include "quenda2/objects/arc/arc_primitives.h"
 #include "quenda2/objects/ellipse/ellipse.h"
@@ -97,6 +98,12 @@ TEST_F(ArcDrawing, AHugeCircleTakesNoMoreChordsThanTheDeviceShows)
     const CDPoint beside = centre + CDPoint(larger, 0);
     MyArc(&dc, &host.ViewInfo(), &beside, larger, -kPi / 4, kPi / 4);
     EXPECT_THAT(dc.Points(), SizeIs(testing::Le(2U)));
+
+    // One round the view, whose chords the bound keeps coarser than the eye would need: each
+    // stretch of them out of sight is one chord.
+    dc.calls.clear();
+    MyArc(&dc, &host.ViewInfo(), &centre, larger, 0, kTwoPi);
+    EXPECT_THAT(dc.Points(), SizeIs(testing::Le(AngleRange::kMaxChords / 64 + 1)));
 }
 
 TEST_F(ArcDrawing, VerticesAndCentresAreMarkedOnRequest)
