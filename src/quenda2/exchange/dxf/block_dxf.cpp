@@ -206,23 +206,25 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
         settled.emplace_back(said, dxf::Settled(said, insert.looks, tables));
     }
     OwnedList all;
-    for (int column = 0; column < insert.columns; ++column) {
-        for (int row = 0; row < insert.rows; ++row) {
-            OwnedList copies = column == 0 && row == 0 ? std::move(first) : copiesAt(column, row);
-            // A member that could not be copied leaves the others unmatched.
-            if (copies->GetCount() == static_cast<int>(settled.size())) {
-                auto member = settled.begin();
-                for (CStroke* copy : copies) {
-                    dxf::Apply(member->first, member->second, *copy, tables);
-                    if (looks)
-                        looks->push_back(member->second);
-                    ++member;
-                }
-            } else if (looks) {
-                looks->resize(looks->size() + copies->GetCount());
+    const auto take = [&](OwnedList copies) {
+        // A member that could not be copied leaves the others unmatched.
+        if (copies->GetCount() == static_cast<int>(settled.size())) {
+            auto member = settled.begin();
+            for (CStroke* copy : copies) {
+                dxf::Apply(member->first, member->second, *copy, tables);
+                if (looks)
+                    looks->push_back(member->second);
+                ++member;
             }
-            all.Append(std::move(copies));
+        } else if (looks) {
+            looks->resize(looks->size() + copies->GetCount());
         }
+        all.Append(std::move(copies));
+    };
+    take(std::move(first));
+    for (int column = 0; column < insert.columns; ++column) {
+        for (int row = column == 0 ? 1 : 0; row < insert.rows; ++row)
+            take(copiesAt(column, row));
     }
     all->SetMinMax();
     return all;
