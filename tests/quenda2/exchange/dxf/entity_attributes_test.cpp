@@ -51,6 +51,7 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {"LINE", "11|1|21|1", true},
     {"SOLID", "11|1|12|0|22|1", true},
+    {"TRACE", "11|1|12|0|22|1", true},
     {"POLYLINE", "70|0|0|VERTEX|10|0|20|0|0|VERTEX|10|1|20|1|0|SEQEND", true},
     {"CIRCLE", "40|1", false},
     {"ARC", "40|1|50|0|51|90", false},
@@ -102,6 +103,33 @@ TEST_F(DxfAttributes, ColourByLayerIsNoColourOfItsOwn)
         }
     }
     EXPECT_EQ(host.LineTypes().GetSize(), TestHost::kLineTypeCount);
+}
+
+TEST_F(DxfAttributes, EveryReaderTakesTheLineWeightAlongWithTheLineType)
+{
+    const struct {
+        const char* looks;
+        int widthIndex;
+    } cases[] = {
+        {"62|3|370|70", 6},
+        {"370|200|6|DOT", 9},
+        {"62|3|370|-1", 1},  // by layer
+        {"62|3", 1},
+    };
+    for (const Reader& reader : kReaders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(reader.entity) + ": " + c.looks);
+            const auto object = Read(reader.entity, CString(c.looks) + "|" + reader.geometry);
+            ASSERT_NE(object, nullptr);
+            const CLineType2* lineType = host.LineTypes().At(object->GetLineType());
+            ASSERT_NE(lineType, nullptr);
+            EXPECT_EQ(lineType->WidthIndex, c.widthIndex);
+        }
+        // A weight alone says nothing of the colour and the pattern, which stay the layer's.
+        const auto object = Read(reader.entity, CString("8|LAYER2|370|70|") + reader.geometry);
+        ASSERT_NE(object, nullptr);
+        EXPECT_EQ(object->GetLineType(), reader.goesByLayer ? kByLayer : TestHost::kBlue);
+    }
 }
 
 TEST_F(DxfAttributes, AnInvisibleEntityIsReadWholeAndLeftOut)
