@@ -5,12 +5,12 @@
 #include "platform/base/scoped_value.h"
 #include "platform/drawing_db/database.h"
 #include "quenda2/core/geometry/geometry.h"
-#include "quenda2/core/nearest_point.h"
 #include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/objects/curve/bezier_curve.h"
 #include "quenda2/objects/curve/closed_bezier_curve.h"
 #include "support/drawing_database.h"
 #include "support/matchers.h"
+#include "support/polylines.h"
 #include "support/test_host.h"
 
 namespace {
@@ -70,29 +70,6 @@ protected:
     const ScopedValue<int> resolution{CSpline::nLocusPoints, 10};
 };
 
-/// The farthest that a point of `run`, or of a segment between its points, lies from `object`.
-double FarthestFrom(std::span<const CDPoint> run, CStroke& object)
-{
-    double farthest = 0;
-    for (std::size_t i = 0; i < run.size(); ++i) {
-        for (const double share : {0.0, 0.25, 0.5, 0.75}) {
-            if (share > 0 && i + 1 == run.size())
-                break;
-            const CDPoint p = share > 0 ? run[i] + (run[i + 1] - run[i]) * share : run[i];
-            farthest = std::max(farthest, NearestPointOn(object, p).distance);
-        }
-    }
-    return farthest;
-}
-
-std::vector<CDPoint> PointsOf(const CLine& line)
-{
-    std::vector<CDPoint> points;
-    for (const CDPoint* vertex : line.Vertices())
-        points.push_back(*vertex);
-    return points;
-}
-
 TEST_F(CurveExport, WritesTheCurveAsItIsDrawnAndNotItsControlPolygon)
 {
     for (const auto& curve : EveryKindOfCurveAlong(kPond)) {
@@ -101,14 +78,15 @@ TEST_F(CurveExport, WritesTheCurveAsItIsDrawnAndNotItsControlPolygon)
         ASSERT_EQ(lines.size(), 1U);
         CLine& exported = *lines.front();
         // What the window draws is the locus, through the pattern of the line type.
-        const auto drawn = curve->Locus();
+        const auto locus = curve->Locus();
+        const Path drawn(locus.begin(), locus.end());
         const CVect box = curve->GetMinMax();
         const double size = Hypot(box.StartPoint, box.EndPoint);
 
         // Each point that is left out lies within the point tolerance of those that are kept.
         const double tolerance = kPointTolerance * (1 + 1e-6);
         EXPECT_LE(FarthestFrom(drawn, exported), std::min(tolerance, size / 1000));
-        EXPECT_LE(FarthestFrom(PointsOf(exported), *curve), std::min(tolerance, size / 1000));
+        EXPECT_LE(FarthestFrom(PathOf(exported), *curve), std::min(tolerance, size / 1000));
     }
 }
 
@@ -117,7 +95,7 @@ TEST_F(CurveExport, KeepsOnlyTheEndsOfAStraightRun)
     const auto curve = CurveAlong<CSpline>({{0, 0}, {40, 30}});
     const auto lines = Exported(*curve);
     ASSERT_EQ(lines.size(), 1U);
-    EXPECT_THAT(PointsOf(*lines.front()), testing::ElementsAre(CDPoint(0, 0), CDPoint(40, 30)));
+    EXPECT_THAT(PathOf(*lines.front()), testing::ElementsAre(CDPoint(0, 0), CDPoint(40, 30)));
 }
 
 TEST_F(CurveExport, DependsOnlyOnTheControlPointsAndNotOnHowTheLocusWasMoved)
@@ -137,7 +115,7 @@ TEST_F(CurveExport, DependsOnlyOnTheControlPointsAndNotOnHowTheLocusWasMoved)
         const auto fromPoints = Exported(*again[kind]);
         ASSERT_EQ(fromCopy.size(), 1U);
         ASSERT_EQ(fromPoints.size(), 1U);
-        EXPECT_TRUE(std::ranges::equal(PointsOf(*fromCopy.front()), PointsOf(*fromPoints.front()),
+        EXPECT_TRUE(std::ranges::equal(PathOf(*fromCopy.front()), PathOf(*fromPoints.front()),
                                        ExactlyEqual));
     }
 }
