@@ -1,6 +1,7 @@
 // The SPLINE entity, of which only the fit points are read, and the export of curves.
 
 #include <algorithm>
+#include <span>
 #include <utility>
 #include <vector>
 
