@@ -1,6 +1,10 @@
 #include "platform/base/path.h"
+#include "platform/base/scoped_value.h"
+#include "quenda2/core/geometry/geometry.h"
+#include "quenda2/objects/curve/closed_spline.h"
 #include "support/conversion_test.h"
 #include "support/ezdxf.h"
+#include "support/polylines.h"
 
 namespace {
 
@@ -67,6 +71,129 @@ TEST_F(DxfConversion, KeepsEveryLineAndArcOfTheExample)
     for (std::string entity; std::getline(drawn, entity); ++count)
         EXPECT_NE(exported.find(entity + '\n'), std::string::npos) << entity;
     EXPECT_GT(count, 100);
+}
+
+/// Compares the drawing with the one at the path `other`, entity by entity: their kind, layer,
+/// colour, line type, line weight and text, and their points to 1e-6. Prints the number of
+/// entities in each, how many there are of each weight, and each difference.
+constexpr std::string_view kCompareWith = R"(
+import collections
+def listed(drawing):
+    entities = []
+    for e in drawing.modelspace():
+        kind = e.dxftype()
+        if kind == "POLYLINE":
+            points = list(e.points())
+        elif kind in ("ARC", "CIRCLE"):
+            angles = [(e.dxf.start_angle, e.dxf.end_angle)] if kind == "ARC" else []
+            points = [e.dxf.center, (e.dxf.radius, 0)] + angles
+        elif kind == "TEXT":
+            points = [e.dxf.insert, e.dxf.get("align_point", e.dxf.insert),
+                      (e.dxf.height, e.dxf.rotation)]
+        else:
+            points = []
+        text = e.dxf.text if kind == "TEXT" else ""
+        looks = (kind, e.dxf.layer, e.dxf.get("color"), e.dxf.get("linetype"),
+                 e.dxf.get("lineweight"), text)
+        entities.append((looks, [tuple(p)[:2] for p in points]))
+    return entities
+first = listed(doc)
+again = listed(ezdxf.readfile(other))
+print(len(first), len(again))
+print(sorted(collections.Counter(looks[4] for looks, _ in first).items(), key=str))
+for (looks, points), (looksAgain, pointsAgain) in zip(first, again):
+    if looks != looksAgain or len(points) != len(pointsAgain) or any(
+            abs(a - b) > 1e-6 for p, q in zip(points, pointsAgain) for a, b in zip(p, q)):
+        print("differs:", looks, looksAgain)
+)";
+
+TEST_F(DxfConversion, GivesBackItsOwnExportAsItWentOut)
+{
+    ASSERT_EQ(Convert(kExample, "once.dxf"), 0) << errors;
+    ASSERT_EQ(Convert("once.dxf", "twice.dxf"), 0) << errors;
+    EXPECT_THAT(out, testing::Not(HasSubstr("Skipped")));
+
+    const std::string other = "other = r'" + PathOf("twice.dxf") + "'\n";
+    std::istringstream compared(Judged("once.dxf", other + std::string(kCompareWith)));
+    int entities = 0;
+    int entitiesAgain = 0;
+    compared >> entities >> entitiesAgain;
+    EXPECT_GT(entities, 300);
+    EXPECT_EQ(entitiesAgain, entities);
+    std::string weights;
+    compared >> std::ws;
+    std::getline(compared, weights);
+    // The walls of the example.
+    EXPECT_THAT(weights, HasSubstr("(70, 106)"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(compared), {}), "");
+}
+
+/// Prints each SPLINE, inserted ones too, as "SPLINE" or "closed" and its fit points, and each
+/// POLYLINE as "POLYLINE" and its vertices.
+constexpr std::string_view kListSplinesAndPolylines = R"(
+def listed(entities):
+    for e in entities:
+        if e.dxftype() == "INSERT":
+            listed(e.virtual_entities())
+        elif e.dxftype() in ("SPLINE", "POLYLINE"):
+            kind = "closed" if e.dxftype() == "SPLINE" and e.closed else e.dxftype()
+            points = e.fit_points if e.dxftype() == "SPLINE" else list(e.points())
+            print(" ".join([kind] + ["%.17g,%.17g" % (p[0], p[1]) for p in points]))
+listed(msp)
+)";
+
+/// A line of `kListSplinesAndPolylines`.
+Path PointsListed(std::istringstream& line)
+{
+    Path points;
+    for (CDPoint p; line >> p.x && line.ignore() && line >> p.y;)
+        points.push_back(p);
+    return points;
+}
+
+TEST_F(DxfConversion, WritesEachCurveOfTheExampleAsTheWindowDrawsIt)
+{
+    // A tenth of the points that the window would draw, for a quicker comparison.
+    const ScopedValue<int> resolution(CSpline::nLocusPoints, 10);
+    ASSERT_EQ(Convert(kExample, "out.dxf"), 0) << errors;
+    std::vector<std::unique_ptr<CSpline>> curves;
+    std::istringstream splines(RunEzdxf(FromNativePath(kExample), kListSplinesAndPolylines));
+    for (std::string line; std::getline(splines, line);) {
+        std::istringstream fields(line);
+        std::string kind;
+        fields >> kind;
+        if (kind == "POLYLINE")
+            continue;
+        // A spline looks the same in any unit, and wherever it is put and however it is turned.
+        auto curve = std::make_unique<CSpline>();
+        curve->AddPoints(PointsListed(fields));
+        if (kind == "closed")
+            curve = std::make_unique<CClosedSpline>(curve.get());
+        curve->SetLocusArray(&kOrigin, 1);
+        curves.push_back(std::move(curve));
+    }
+    std::vector<Path> exported;
+    std::istringstream polylines(Judged("out.dxf", kListSplinesAndPolylines));
+    for (std::string line; std::getline(polylines, line);) {
+        std::istringstream fields(line);
+        fields >> line;
+        exported.push_back(PointsListed(fields));
+    }
+
+    ASSERT_EQ(curves.size(), 4U);  // the pond, and three trees
+    for (const auto& curve : curves) {
+        const auto locus = curve->Locus();
+        const Path drawn(locus.begin(), locus.end());
+        const CVect box = curve->GetMinMax();
+        const double tolerance = Hypot(box.StartPoint, box.EndPoint) / 1000;
+        SCOPED_TRACE(::testing::PrintToString(drawn.front()));
+        // Its line work is the polyline that starts where it does.
+        const auto own = std::ranges::find_if(
+            exported, [&](const Path& line) { return Hypot(line.front(), drawn.front()) < 1e-6; });
+        ASSERT_NE(own, exported.end());
+        EXPECT_LE(FarthestFrom(drawn, *LineOf(*own)), tolerance);
+        EXPECT_LE(FarthestFrom(*own, *curve), tolerance);
+    }
 }
 
 TEST_F(DxfConversion, TakesItsUnitFromTheOptionOrElseTheHeader)

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "quenda2/core/nearest_point.h"
 #include "quenda2/core/object_list.h"
 #include "quenda2/objects/line/line.h"
 #include "support/matchers.h"
@@ -62,4 +64,20 @@ inline std::vector<INT_PTR> FlagsOf(const Path& path)
 inline std::vector<CStroke*> ObjectsOf(const CMyObList& list)
 {
     return {list.begin(), list.end()};
+}
+
+/// The farthest that a point of `path`, or of a segment between its points, lies from `object`.
+inline double FarthestFrom(const Path& path, CStroke& object)
+{
+    double farthest = 0;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        for (const double share : {0.0, 0.25, 0.5, 0.75}) {
+            if (share > 0 && i + 1 == path.size())
+                break;
+            const CDPoint p =
+                path[i] + (i + 1 < path.size() ? path[i + 1] - path[i] : kOrigin) * share;
+            farthest = std::max(farthest, NearestPointOn(object, p).distance);
+        }
+    }
+    return farthest;
 }

@@ -135,16 +135,9 @@ bool EntityAttributes::Take(const GroupReader& group)
                                   : group.Int() == kColourByBlock ? DxfSource::kBlock
                                                                   : DxfSource::kOwn;
             break;
+        case kLineWeight: looks_.widthIndex = CLineType::GetLWeightFromDxf(group.Text()); break;
         default: return TakeVisibility(group, looks_);
     }
-    return true;
-}
-
-bool EntityAttributes::TakeWeight(const GroupReader& group)
-{
-    if (group.Code() != kLineWeight)
-        return false;
-    looks_.widthIndex = CLineType::GetLWeightFromDxf(group.Text());
     return true;
 }
 

@@ -50,11 +50,10 @@ public:
     EntityAttributes(const EntityAttributes&) = delete;
     EntityAttributes& operator=(const EntityAttributes&) = delete;
 
-    /// Takes the group when it is a line-type name, a colour, a layer name or the visibility, and
-    /// tells whether it did. A layer name moves the object to that layer at once.
+    /// Takes the group when it is a line-type name, a colour, a line weight, a layer name or the
+    /// visibility, and tells whether it did. A layer name moves the object to that layer at once.
+    /// A line weight alone gives the entity no line type of its own.
     bool Take(const GroupReader& group);
-    /// The same for a line weight.
-    bool TakeWeight(const GroupReader& group);
 
     /// The entity's line type, with what it takes from the object's layer; null when it goes by
     /// its layer in both colour and pattern.

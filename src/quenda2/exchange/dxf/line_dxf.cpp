@@ -268,9 +268,8 @@ CLineType2* CLine::SetDxfLine(CStdioFile* file, dxfLTypes* tables, CString& keyw
     CDPoint start;
     CDPoint end;
     while (group.NextOfEntity()) {
-        if (!group.TakePoint(dxf::kFirstPoint, start) && !group.TakePoint(dxf::kSecondPoint, end) &&
-            !attributes.Take(group))
-            attributes.TakeWeight(group);
+        if (!group.TakePoint(dxf::kFirstPoint, start) && !group.TakePoint(dxf::kSecondPoint, end))
+            attributes.Take(group);
     }
     AddPoints({start, end});
     return attributes.MakeLineType().release();

@@ -108,17 +108,29 @@ std::span<const CDPoint> CSpline::Locus() const
     return locus_->Points();
 }
 
-void CSpline::UpdateLocus(const CDPoint& offset, int whole) const
+std::vector<CDPoint> CSpline::KnotsMovedBy(const CDPoint& offset, int whole) const
 {
     const int count = KnotCount();
-    if (count < 2)
-        return;
     std::vector<CDPoint> knots;
-    knots.reserve(count);
+    knots.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) {
         const CDPoint& point = Knot(i, count);
         knots.push_back(CDPoint(point.x, point.y) + (whole || point.flag ? offset : kOrigin));
     }
+    return knots;
+}
+
+std::vector<CDPoint> CSpline::TracedAnew() const
+{
+    const std::vector<CDPoint> knots = KnotsMovedBy(kOrigin, 1);
+    return knots.size() >= 2 ? Trace(knots) : std::vector<CDPoint>();
+}
+
+void CSpline::UpdateLocus(const CDPoint& offset, int whole) const
+{
+    std::vector<CDPoint> knots = KnotsMovedBy(offset, whole);
+    if (knots.size() < 2)
+        return;
     if (const int resolution = GetLucusPoints(); !locus_->IsOf(knots, resolution)) {
         std::vector<CDPoint> points = Trace(knots);
         *locus_ = CurveLocus(std::move(points), std::move(knots), resolution);

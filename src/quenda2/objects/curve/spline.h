@@ -20,7 +20,7 @@ enum DxfSplineKind : int { kDxfNoSpline = -1, kDxfOpenSpline = 1, kDxfClosedSpli
 /// The natural cubic spline through its control points, and the base of the other curves.
 ///
 /// The control points are the vertices of the `CLine`, and what is inherited from that class acts
-/// on them: editing, storing and export. The curve is drawn, picked and cut as its locus, a dense
+/// on them: editing and storing. The curve is drawn, picked, cut and exported as its locus, a dense
 /// polyline. Editing leaves the locus behind until `SetLocusArray`, which drawing and `GetMinMax`
 /// call too; a query that finds no locus at all computes one.
 class QUENDA2_API CSpline : public CLine {
@@ -108,6 +108,10 @@ public:
     /// Reads the fit points of a SPLINE, of which it needs two, and returns a `DxfSplineKind`. For
     /// a closed one the caller makes a `CClosedSpline` of this curve.
     int SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword) override;
+    /// Writes the locus as one polyline, so that the curve looks the same wherever it is read.
+    void WriteDxf(OdSmartPtr<OdDbDatabase> database, double scale, const CDPoint* origin,
+                  const CDPoint* base, const CString& layer, CPen* pen,
+                  CLineType2* lineType) override;
 
 protected:
     /// The number of knots: the points from which the locus is computed.
@@ -129,6 +133,11 @@ protected:
     CMyObList* CutLocus(CDPArray* points);
 
 private:
+    /// The locus as the control points give it, whatever the locus of the curve was moved or
+    /// magnified with: so it depends on nothing but what is stored. Empty without two knots.
+    std::vector<CDPoint> TracedAnew() const;
+    /// The knots, with `offset` added as `SetLocusArray` adds it.
+    std::vector<CDPoint> KnotsMovedBy(const CDPoint& offset, int whole) const;
     void UpdateLocus(const CDPoint& offset, int whole) const;
     /// Selects the pen and updates the locus. Null when there is nothing to draw, or no view.
     const CViewInfo* PrepareToDraw(CDC* dc, CWnd* view, int mode, const CDPoint& offset, int whole);

@@ -51,6 +51,7 @@ struct Reader {
 constexpr Reader kReaders[] = {
     {"LINE", "11|1|21|1", true},
     {"SOLID", "11|1|12|0|22|1", true},
+    {"TRACE", "11|1|12|0|22|1", true},
     {"POLYLINE", "70|0|0|VERTEX|10|0|20|0|0|VERTEX|10|1|20|1|0|SEQEND", true},
     {"CIRCLE", "40|1", false},
     {"ARC", "40|1|50|0|51|90", false},
@@ -68,6 +69,7 @@ TEST_F(DxfAttributes, EveryReaderTakesFromTheLayerWhatTheEntityLeavesToIt)
         const char* looks;
         int style;
         COLORREF colour;
+        int widthIndex = 1;
     } cases[] = {
         {"a pattern of its own in the layer's colour", "8|LAYER2|62|256|6|DASHED", kStyleDashed,
          kRed},
@@ -76,6 +78,9 @@ TEST_F(DxfAttributes, EveryReaderTakesFromTheLayerWhatTheEntityLeavesToIt)
         {"the same with the pattern by layer", "6|ByLayer|8|LAYER3|62|3", kStyleDashed, kGreen},
         {"by block outside a block is black and solid", "8|LAYER3|62|0|6|BYBLOCK", kStyleSolid,
          kBlack},
+        {"a weight with a colour", "8|LAYER3|62|3|370|70", kStyleDashed, kGreen, 6},
+        {"a weight with a pattern", "8|LAYER2|370|200|6|DOT", kStyleDotted, kRed, 9},
+        {"the weight by layer", "8|LAYER3|62|3|370|-1", kStyleDashed, kGreen, 1},
     };
     for (const Reader& reader : kReaders) {
         for (const auto& c : cases) {
@@ -86,14 +91,17 @@ TEST_F(DxfAttributes, EveryReaderTakesFromTheLayerWhatTheEntityLeavesToIt)
             ASSERT_NE(lineType, nullptr);
             EXPECT_EQ(lineType->Type, c.style);
             EXPECT_EQ(lineType->Color, c.colour);
+            EXPECT_EQ(lineType->WidthIndex, c.widthIndex);
         }
     }
 }
 
-TEST_F(DxfAttributes, ColourByLayerIsNoColourOfItsOwn)
+// A weight alone says nothing of the colour and the pattern.
+TEST_F(DxfAttributes, ColourByLayerOrAWeightAloneIsNoLineTypeOfItsOwn)
 {
     for (const Reader& reader : kReaders) {
-        for (const char* looks : {"8|LAYER2|62|256", "8|LAYER2|62|256|6|BYLAYER", "8|LAYER2"}) {
+        for (const char* looks :
+             {"8|LAYER2|62|256", "8|LAYER2|62|256|6|BYLAYER", "8|LAYER2", "8|LAYER2|370|70"}) {
             SCOPED_TRACE(std::string(reader.entity) + ": " + looks);
             const auto object = Read(reader.entity, CString(looks) + "|" + reader.geometry);
             ASSERT_NE(object, nullptr);

@@ -137,8 +137,8 @@ TEST_F(LineDxf, MakesALineTypeOfPatternColourAndWeight)
         {"white is ink", "LINE", "8|LAYER2|62|7|0|EOF", kStyleSolid, 1, kBlack, kWhite},
         {"layer's colour", "LINE", "8|LAYER2|6|HIDDEN|0|EOF", kStyleDashed, 1, kRed, kRed},
         {"black layer", "LINE", "8|LAYER1|6|DOT|0|EOF", kStyleDotted, 1, kBlack, kWhite},
-        {"only a LINE has a weight", "SOLID", "8|LAYER2|6|DIVIDE|370|50|0|EOF", kStyleDashDotDot, 1,
-         kRed, kRed},
+        {"a SOLID's weight", "SOLID", "8|LAYER2|6|DIVIDE|370|50|0|EOF", kStyleDashDotDot, 5, kRed,
+         kRed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
