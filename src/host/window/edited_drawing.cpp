@@ -16,7 +16,7 @@ CString EditedDrawing::Name() const
 void EditedDrawing::MarkSavedAs(std::filesystem::path file)
 {
     file_ = std::move(file);
-    savedOperation_ = Store.GetSubOpCount();
+    savedStep_ = step_;
     UpdateAllViews();
 }
 
@@ -81,14 +81,16 @@ void EditedDrawing::ReplaceSelection(OwnedList replacements)
 {
     if (selection_.IsEmpty())
         return;
-    if (savedOperation_ > Store.GetSubOpCount())
-        savedOperation_.reset();
+    // What was undone, the saved state among it, can no longer be redone.
+    if (savedStep_ > step_)
+        savedStep_.reset();
     Store.DelUpperCount();
     Store.ResetDelCount(Store.GetSubOpCount() + 1);
     Store.EraseSnapedStroke(0, 0, 0);
     Store.AddTailList(replacements.get());
     replacements->RemoveAll();
     Store.CountOneUp();
+    ++step_;
     EndChange();
 }
 
@@ -99,6 +101,7 @@ void EditedDrawing::Undo()
     ClearSelection();
     Store.OnUndo();
     Store.AddUndoCount();
+    --step_;
     EndChange();
 }
 
@@ -109,6 +112,7 @@ void EditedDrawing::Redo()
     ClearSelection();
     Store.OnRedo();
     Store.SubUndoCount();
+    ++step_;
     EndChange();
 }
 
@@ -116,7 +120,7 @@ void EditedDrawing::ChangeScale(int denominator)
 {
     if (std::exchange(Scale, denominator) == denominator)
         return;
-    savedOperation_.reset();
+    savedStep_.reset();
     EndChange();
 }
 
@@ -133,7 +137,7 @@ void EditedDrawing::TakeLineTypes(const CLtypeListDlg& dialog)
     }
     for (int* lineType : {&NewLineType, &AnnotationLineType, &AnnotationTextLineType})
         *lineType = dialog.GetNewLTypeIndex(*lineType);
-    savedOperation_.reset();
+    savedStep_.reset();
     EndChange();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,7 +22,7 @@ public:
     const std::filesystem::path& File() const { return file_; }
     CString Name() const;
     /// Not the store's modified flag, which counts from the opening and not from the last save.
-    bool HasUnsavedChanges() const { return savedOperation_ != Store.GetSubOpCount(); }
+    bool HasUnsavedChanges() const { return savedStep_ != step_; }
     void MarkSavedAs(std::filesystem::path file);
 
     /// The selected objects, as of the last `NoteSelection`.
@@ -56,8 +57,12 @@ private:
 
     std::filesystem::path file_;
     CMyObList selection_;
-    /// The operation after which the drawing is the file's. None when no undo or redo leads there.
-    std::optional<int> savedOperation_ = 0;
+    /// How far the drawing has come from its opening: one up for each operation and each redo, one
+    /// down for each undo. It is counted here because the store numbers its operations anew in a
+    /// long session, and a number that it gave the saved state could come round again.
+    std::int64_t step_ = 0;
+    /// The step at which the drawing is the file's. None when no undo or redo leads there.
+    std::optional<std::int64_t> savedStep_ = 0;
 };
 
 }  // namespace host

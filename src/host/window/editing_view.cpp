@@ -29,18 +29,24 @@ EditingView::EditingView(EditedDrawing& drawing, FrameBars& bars, const Settings
     : DrawingView(drawing), drawing_(drawing), bars_(bars), settings_(settings)
 {}
 
+EditingView::~EditingView()
+{
+    if (pointer_ && pointer_->view == this)
+        pointer_.reset();
+}
+
 void EditingView::Fit()
 {
     isFitted_ = true;
     ZoomToFit(ViewInfo().ClientSize);
-    Repaint();
+    ViewMoved();
 }
 
 void EditingView::FitSheet()
 {
     isFitted_ = false;
     ViewInfo().InitZoom(ViewInfo().ClientSize);
-    Repaint();
+    ViewMoved();
 }
 
 void EditingView::OnSize(CSize client)
@@ -48,7 +54,7 @@ void EditingView::OnSize(CSize client)
     ViewInfo().ClientSize = client;
     if (isFitted_)
         ZoomToFit(client);
-    Repaint();
+    ViewMoved();
 }
 
 void EditingView::OnUpdate()
@@ -66,6 +72,12 @@ void EditingView::Repaint()
     isGestureShown_ = false;
     isListWhole_ = false;
     Invalidate();
+}
+
+void EditingView::ViewMoved()
+{
+    hasMovedUnderPointer_ = true;
+    Repaint();
 }
 
 const CPen* EditingView::PenFor(int mode, int lineType)
@@ -95,10 +107,12 @@ LRESULT EditingView::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (!IsMouseMessage(message))
         return DrawingView::WindowProc(message, wParam, lParam);
-    if (painting_)
+    if (painting_) {
         HoldBack({m_hWnd, message, wParam, lParam});
-    else
-        Attempt([&] { DrawingView::WindowProc(message, wParam, lParam); });
+        return 0;
+    }
+    pointer_ = {this, LOWORD(wParam), UnpackPoint(lParam)};
+    Attempt([&] { DrawingView::WindowProc(message, wParam, lParam); });
     return 0;
 }
 
@@ -136,6 +150,9 @@ void EditingView::OnPaint()
         DrawingView::OnPaint();
     });
     ShowGesture(true);
+    // Snapping needs the list of what is in view, which the paint has made.
+    if (std::exchange(hasMovedUnderPointer_, false) && pointer_ && pointer_->view == this)
+        Attempt([this] { ShowPointer(pointer_->flags, pointer_->at); });
     InvalidateRect(std::exchange(unpainted_, {}));
     for (const MSG& input : std::exchange(heldBack_, {}))
         SendMessage(input.message, input.wParam, input.lParam);

@@ -25,6 +25,7 @@ class EditingView : public DrawingView {
 public:
     /// All three outlive the view.
     EditingView(EditedDrawing& drawing, FrameBars& bars, const Settings& settings);
+    ~EditingView() override;
 
     EditedDrawing& Drawing() const { return drawing_; }
     /// What the value dialog last sent, in paper millimetres.
@@ -77,12 +78,16 @@ private:
 
     // Painting
     void Repaint();
+    /// For a change of the mapping. Once that is painted, shows what has come under the pointer.
+    void ViewMoved();
     void HoldBack(const MSG& input);
     void SetGesture(const Gesture& gesture);
     void ShowGesture(bool show);
     void DrawGesture(CDC& dc);
 
     // The pointer
+    /// What a move of the pointer to `point`, with the buttons of `flags` held, shows.
+    void ShowPointer(UINT flags, CPoint point);
     CStroke* Pick(const CDPoint& p);
     void EndSelecting();
     void Hover(const CDPoint& p);
@@ -106,6 +111,16 @@ private:
     bool isGestureShown_ = false;
     /// The point of the paper that a pan keeps under the pointer.
     std::optional<CDPoint> grabbed_;
+    /// Where the pointer was at the last mouse message of any view, and the buttons it held. There
+    /// is one pointer, and only the view that it was last in shows what lies under it.
+    struct Pointer {
+        const EditingView* view;
+        UINT flags;
+        CPoint at;
+    };
+    static inline std::optional<Pointer> pointer_;
+    /// Whether the mapping has changed since the pointer's place was last shown.
+    bool hasMovedUnderPointer_ = false;
 };
 
 }  // namespace host

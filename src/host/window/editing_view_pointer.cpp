@@ -104,8 +104,15 @@ void EditingView::OnMouseMove(UINT flags, CPoint point)
     if (grabbed_) {
         ViewInfo().Origin += *grabbed_ - PaperAt(point);
         isFitted_ = false;
-        Repaint();
-    } else if ((flags & MK_LBUTTON) != 0) {
+        ViewMoved();
+    } else {
+        ShowPointer(flags, point);
+    }
+}
+
+void EditingView::ShowPointer(UINT flags, CPoint point)
+{
+    if ((flags & MK_LBUTTON) != 0) {
         Stretch(PaperAt(point));
         bars_.ShowPosition(ViewInfo().ViewToReal(&point));
     } else {
@@ -142,7 +149,7 @@ void EditingView::OnMouseWheel(UINT /*flags*/, int delta, CPoint point)
         return;
     ViewInfo().Zoom(std::pow(settings_.ZoomFactor(), notches), point);
     isFitted_ = false;
-    Repaint();
+    ViewMoved();
 }
 
 }  // namespace host

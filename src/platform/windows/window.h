@@ -95,6 +95,8 @@ public:
     BOOL EnableWindow(BOOL enable = TRUE);
     BOOL IsWindowVisible() const;
     void ShowWindow(int command);
+    /// Gives its top-level window the keys. One that has just been shown first waits, a moment at
+    /// most, for the display to show it, since the keys that come before that would be lost.
     void SetActiveWindow();
     void SetFocus();
     /// Directs all mouse messages here until `ReleaseCapture`.

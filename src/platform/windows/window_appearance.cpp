@@ -2,7 +2,10 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
+#include <QThread>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/graphics/private/qt_bridge.h"
@@ -26,6 +29,24 @@ CSize ClientOrigin(const CWnd& window)
     CRect rect;
     window.GetWindowRect(&rect);
     return rect.TopLeft() - CPoint();
+}
+
+/// The toolkit gives a window the keys only once the display has told it that the window is shown;
+/// until then they go to another window, or to none. A caller that goes on to long work without
+/// dispatching would leave them there all that time, so this waits for the display, a moment at
+/// most. Input that comes meanwhile stays queued, in its order.
+void AwaitShowing(const QWidget& window)
+{
+    constexpr int kLongestWaitMilliseconds = 500;
+    const QWindow* shown = window.windowHandle();
+    QElapsedTimer waited;
+    waited.start();
+    while (shown && window.isVisible() && !shown->isExposed() &&
+           waited.elapsed() < kLongestWaitMilliseconds) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents |
+                                        QEventLoop::ExcludeSocketNotifiers);
+        QThread::msleep(1);
+    }
 }
 
 void RepaintWidget(QWidget& widget)
@@ -94,9 +115,10 @@ void CWnd::BringWindowToTop()
 
 void CWnd::SetActiveWindow()
 {
-    if (const QWidget* widget = WidgetOf(this)) {
+    if (QWidget* widget = WidgetOf(this)) {
         widget->window()->raise();
         widget->window()->activateWindow();
+        AwaitShowing(*widget->window());
     }
 }
 

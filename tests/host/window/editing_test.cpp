@@ -151,6 +151,36 @@ TEST_F(WindowEditing, ZoomsRoundThePointerPansAndFits)
     EXPECT_EQ(view.Origin, fitted.Origin);
 }
 
+TEST_F(WindowEditing, TheCoordinatesFollowWhatTheViewBringsUnderThePointer)
+{
+    const CPoint nearTheEnd = At(100, 50) + CSize(7, 5);
+    const std::string beside = PositionShownAt(nearTheEnd);
+    ASSERT_THAT(beside, testing::StartsWith("X 10.0"));
+    ASSERT_NE(beside, "X 10.000 m   Y 5.000 m") << "The end is out of reach.";
+
+    user::TurnWheel(View(), nearTheEnd, -2);
+    EXPECT_EQ(PaneText(FrameBars::kPositionPane), "X 10.000 m   Y 5.000 m")
+        << "Zoomed out, the end is within reach.";
+    Press("Home");
+    EXPECT_EQ(PaneText(FrameBars::kPositionPane), beside);
+
+    // Each shows what a move of the pointer to where it is would show, which is new.
+    const CPoint to = At(60, 25) + CSize(50, 30);
+    const auto expectFollowed = [&](const std::function<void()>& moveTheView) {
+        const std::string before = PaneText(FrameBars::kPositionPane);
+        moveTheView();
+        const std::string shown = PaneText(FrameBars::kPositionPane);
+        EXPECT_NE(shown, before);
+        EXPECT_EQ(shown, PositionShownAt(to));
+    };
+    for (const Qt::MouseButton button : {Qt::MiddleButton, Qt::RightButton}) {
+        SCOPED_TRACE(button);
+        // The pan begins where nothing was shown yet.
+        expectFollowed([&] { user::Drag(View(), At(60, 25), to, button); });
+        expectFollowed([&] { Press("Home"); });
+    }
+}
+
 TEST_F(WindowEditing, ThePointModeSnapsTheCoordinates)
 {
     const struct {

@@ -77,12 +77,9 @@ xdotool mousemove 1279 899
 "$1" view --zone 9 FG-GML-533946-Cntr-20250701-0001.xml 2>errors &
 awaited=$!
 until_true is_in_progress
-# The dialog may show before it takes the keys. Once it has gone, the host has to end soon: else
-# the map was read to its end.
-while ! has_ended && is_in_progress; do
-    xdotool key Escape
-    sleep 0.05
-done
+# At once, before the dialog may have been given the keys. The host then has to end soon: else the
+# map was read to its end.
+xdotool key Escape
 for attempt in $(seq 100); do has_ended || sleep 0.05; done
 has_ended
 status=0

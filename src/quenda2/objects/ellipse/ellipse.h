@@ -92,8 +92,8 @@ public:
                   const double* distance) override;
 
     CStroke* Copy(const CDPoint* displacement) const override;
-    /// The axes stay at right angles, so unequal factors give only a likeness of a turned ellipse.
-    /// The parameters stay too: to reflect an arc, use `Mirror` and not a negative factor.
+    /// The copy has the semi-axes of the image, also where unequal factors turn them, and an arc
+    /// keeps its piece of the curve, also where a negative factor turns it over.
     CStroke* CopyMagnify(CDPoint factor, const CDPoint* base, int adapt) const override;
     /// Null without points, and for one point on a full ellipse.
     CMyObList* Cut(CDPArray* points) override;

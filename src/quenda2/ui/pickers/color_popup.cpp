@@ -93,10 +93,7 @@ void CColorBtnDlg::OnDrawItem(int id, DRAWITEMSTRUCT* item)
     CDC* dc = item->dc;
     if (IsCell(id)) {
         const auto cell = static_cast<std::size_t>(id - kFirstColorCell);
-        // Without an outline a rectangle fills one pixel less to the right and down.
-        const ScopedSelection swatch(dc, CBrush(CColorBtn::Colors[cell]), NULL_PEN);
-        const CRect& area = item->rcItem;
-        dc->Rectangle(area.left, area.top, area.right + 1, area.bottom + 1);
+        dc->FillSolidRect(item->rcItem, CColorBtn::Colors[cell]);
     } else if (id == kNoColorButton) {
         const ScopedSelection restoreMode(dc);
         dc->SetBkMode(TRANSPARENT);
