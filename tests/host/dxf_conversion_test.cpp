@@ -213,7 +213,8 @@ def walk(entities):
             context.pop_state()
         elif e.dxftype() in ("LINE", "POLYLINE"):
             points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
-            solid = looks.linetype_name == "CONTINUOUS"
+            # What goes by block outside a block is "STANDARD".
+            solid = looks.linetype_name in ("CONTINUOUS", "STANDARD")
             lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
                                   ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
 walk(msp)
@@ -244,6 +245,37 @@ TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
     const std::string drawn = Judged("in.dxf", kListDrawnLines);
     EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);
+}
+
+// The member, the insert that places it and the insert that places that go by block, by layer or
+// their own way, each on the layer "0" or another: 216 lines of one insert each.
+TEST_F(DxfConversion, DrawsEveryArrangementOfLooksTwoInsertsDeepAsEzdxfDoes)
+{
+    RunEzdxf(kExample, R"(
+doc = ezdxf.new(setup=True)
+msp = doc.modelspace()
+doc.layers.add("BLUE", color=5)
+doc.layers.add("GREEN", color=3, linetype="DASHED")
+doc.layers.add("RED", color=1, linetype="DASHED")
+def arrangements(layer, colour, linetype):
+    ways = ({"color": 0, "linetype": "BYBLOCK"}, {"color": 256, "linetype": "BYLAYER"},
+            {"color": colour, "linetype": linetype})
+    return [{"layer": on, **way} for way in ways for on in ("0", layer)]
+x = 0
+for m, member in enumerate(arrangements("BLUE", 2, "DASHED")):
+    doc.blocks.new(f"M{m}").add_line((0, 0), (1, 0), dxfattribs=member)
+    for i, inner in enumerate(arrangements("GREEN", 4, "CONTINUOUS")):
+        doc.blocks.new(f"O{m}{i}").add_blockref(f"M{m}", (0, 0), dxfattribs=inner)
+        for outer in arrangements("RED", 6, "DASHED"):
+            msp.add_blockref(f"O{m}{i}", (x, 0), dxfattribs=outer)
+            x += 2
+doc.saveas(")" + PathOf("in.dxf") +
+                           R"(")
+)");
+    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    const std::string drawn = Judged("in.dxf", kListDrawnLines);
+    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 216);
 }
 
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)

@@ -10,15 +10,19 @@ enum class DxfSource : int {
     kLayer,  ///< Its layer's: no group, 256 for a colour, "BYLAYER" for a pattern.
     kBlock,  ///< The insert's that places its block: 0 for a colour, "BYBLOCK" for a pattern.
     kOwn,
+    /// That of the layer "0" for now, as it came by block from an insert on that layer, by layer.
+    /// When the insert's own block is inserted in turn, it becomes that of the layer that the
+    /// insert goes onto.
+    kLayerZero,
 };
 
 /// How a DXF entity says it is drawn, before "by layer" and "by block" are settled.
 struct DxfLooks {
     DxfSource colourSource = DxfSource::kLayer;
-    /// When the colour is its own.
+    /// When the colour is its own, or that of the layer "0".
     COLORREF colour = 0;
     DxfSource styleSource = DxfSource::kLayer;
-    /// When the pattern is its own: a `LineStyle`.
+    /// When the pattern is its own, or that of the layer "0": a `LineStyle`.
     int style = 0;
     int widthIndex = 1;
     /// The position of its layer in the layer table; -1 when no reader said.

@@ -60,21 +60,27 @@ bool TakeVisibility(const GroupReader& group, DxfLooks& looks)
     return true;
 }
 
-/// Gives the colour or the pattern of `settled`, when it goes by block, that of `insert`. What the
-/// insert takes from its layer, a member on another layer is given outright.
+/// Gives the colour or the pattern of `settled` what the insert that places it lends: when it goes
+/// by block, the insert's own; when it goes by the layer "0", that of the insert's layer. What goes
+/// by a layer other than its own is given outright, but for the layer "0", which is the next
+/// insert's to give.
 template <class Value>
 void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks::*source,
                    Value DxfLooks::*value, Value (*ofLayer)(const dxfLTypes*, int),
                    const dxfLTypes* tables)
 {
-    if (settled.*source != DxfSource::kBlock)
+    if (settled.*source == DxfSource::kBlock) {
+        settled.*source = insert.*source;
+        settled.*value = insert.*value;
+    } else if (settled.*source == DxfSource::kLayerZero) {
+        settled.*source = DxfSource::kLayer;
+    } else {
         return;
-    settled.*source = insert.*source;
-    settled.*value = insert.*value;
-    if (settled.layer != insert.layer && insert.*source == DxfSource::kLayer) {
-        settled.*source = DxfSource::kOwn;
-        settled.*value = ofLayer(tables, insert.layer);
     }
+    if (settled.*source != DxfSource::kLayer || settled.layer == insert.layer)
+        return;
+    settled.*source = insert.isOnLayerZero ? DxfSource::kLayerZero : DxfSource::kOwn;
+    settled.*value = ofLayer(tables, insert.layer);
 }
 
 }  // namespace
@@ -176,13 +182,13 @@ std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* t
 {
     if (!looks.HasOwnLineType())
         return nullptr;
-    const COLORREF colour = looks.colourSource == DxfSource::kOwn ? looks.colour
-                            : looks.colourSource == DxfSource::kLayer
+    const COLORREF colour = looks.colourSource == DxfSource::kLayer
                                 ? ColourOfLayer(tables, looks.layer)
-                                : kBlack;
-    const int style = looks.styleSource == DxfSource::kOwn     ? looks.style
-                      : looks.styleSource == DxfSource::kLayer ? StyleOfLayer(tables, looks.layer)
-                                                               : kStyleSolid;
+                            : looks.colourSource == DxfSource::kBlock ? kBlack
+                                                                      : looks.colour;
+    const int style = looks.styleSource == DxfSource::kLayer   ? StyleOfLayer(tables, looks.layer)
+                      : looks.styleSource == DxfSource::kBlock ? kStyleSolid
+                                                               : looks.style;
     return InkLineType(style, looks.widthIndex, colour);
 }
 
