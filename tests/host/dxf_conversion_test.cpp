@@ -278,6 +278,36 @@ doc.saveas(")" + PathOf("in.dxf") +
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 216);
 }
 
+TEST_F(DxfConversion, KnowsALineTypeByItsNameInEitherCaseOrElseByTheShapeOfItsPattern)
+{
+    RunEzdxf(kExample, R"(
+doc = ezdxf.new(setup=True)
+msp = doc.modelspace()
+own = (("MYDASH", [1.0, 0.6, -0.4]), ("DASHED2_FLIPPED", [0.75, -0.25, 0.5]),
+       ("MyDots", [0.2, 0.0, -0.2]), ("CHAIN", [1.0, 0.6, -0.2, 0.0, -0.2]),
+       ("TWO_DOTS", [1.4, 0.6, -0.2, 0.0, -0.2, 0.0, -0.2]), ("PLAIN", [0.0]),
+       ("PLAN$0$MINE", [1.0, 0.5, -0.5]))
+for name, pattern in own:
+    doc.linetypes.add(name, pattern)
+doc.layers.add("WALLS", linetype="CHAIN")
+names = ("mydash", "DASHED2_FLIPPED", "MYDOTS", "Chain", "TWO_DOTS", "PLAIN", "plan$0$mine",
+         "PLAN$0$HIDDEN", "PLAN|DASHED", "hidden", "Dot", "UNKNOWN")
+for y, name in enumerate(names):
+    msp.add_line((0, y), (1, y), dxfattribs={"linetype": name})
+msp.add_line((0, len(names)), (1, len(names)), dxfattribs={"layer": "WALLS"})
+doc.saveas(")" + PathOf("in.dxf") +
+                           R"(")
+)");
+    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    EXPECT_EQ(Judged("out.dxf", R"(
+for e in msp:
+    linetype = e.dxf.linetype
+    print(doc.layers.get(e.dxf.layer).dxf.linetype if linetype == "BYLAYER" else linetype)
+)"),
+              "HIDDEN\nHIDDEN\nDOT\nDASHDOT\nDIVIDE\nCONTINUOUS\nHIDDEN\n"
+              "HIDDEN\nHIDDEN\nHIDDEN\nDOT\nCONTINUOUS\nDASHDOT\n");
+}
+
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)
 {
     std::string lines;

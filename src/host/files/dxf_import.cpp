@@ -10,8 +10,10 @@
 #include "host/files/dxf_input_file.h"
 #include "host/files/dxf_units.h"
 #include "platform/base/code_page.h"
+#include "platform/base/scoped_value.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/line_type_reader.h"
 #include "quenda2/objects/block/block.h"
 
 namespace host {
@@ -44,6 +46,7 @@ public:
         document_.DxfUnit = givenUnit_.value_or(kMillimetresPerMetre);
         // Until a LAYER table comes, every layer is free for a name that the file uses.
         document_.DxfTables()->FreeLayer = 0;
+        const ScopedValue names(document_.DxfTables()->LineTypeNames, &lineTypeNames_);
         group_.SkipEntity();
         if (keyword_ != "SECTION")
             throw std::runtime_error("not text DXF: it does not start with a section");
@@ -140,6 +143,10 @@ private:
                 ReadLayers();
                 return;
             }
+            if (group_.Code() == dxf::kName && keyword_ == "LTYPE") {
+                dxf::ReadLineTypes(&file_, keyword_, lineTypeNames_);
+                return;
+            }
         }
     }
 
@@ -149,7 +156,7 @@ private:
     {
         constexpr int kRoom = CLayerActivation::kMaxLayers;
         const std::size_t before = file_.Seen().layers;
-        document_.Layers.SetFromDxf(&file_, &document_.LineTypes, keyword_, kRoom);
+        document_.Layers.SetFromDxf(&file_, document_.DxfTables(), keyword_, kRoom);
         const std::size_t entries = file_.Seen().layers - before;
         document_.DxfTables()->FreeLayer = static_cast<int>(std::min<std::size_t>(entries, kRoom));
         if (file_.Seen().layers > kRoom)
@@ -228,6 +235,7 @@ private:
     CString keyword_;
     dxf::GroupReader group_{&file_, keyword_};
     CString section_;
+    DxfLineTypeNames lineTypeNames_;
     OwnedList blocks_;
     KeywordTally taken_;
     KeywordTally skipped_;

@@ -4,6 +4,7 @@
 
 class CLayerActivation;
 class CLTypeArray;
+class DxfLineTypeNames;
 
 /// Where a DXF entity takes its colour or its pattern from.
 enum class DxfSource : int {
@@ -47,6 +48,9 @@ struct dxfLTypes {
     /// lacks takes it over under its own name, and the next one becomes free. -1 when there is
     /// none: such an entity goes onto the last layer.
     int FreeLayer = -1;
+    /// The line types that the file defines, for the names that are no standard one; null when
+    /// it defines none.
+    const DxfLineTypeNames* LineTypeNames = nullptr;
     /// When set, the readers of entities put here what the groups of the entity said. What is in
     /// it when the reader starts counts as said where the entity says nothing.
     DxfLooks* Looks = nullptr;

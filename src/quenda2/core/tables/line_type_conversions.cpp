@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/numbers.h"
+#include "quenda2/core/tables/dxf_line_type_names.h"
 #include "quenda2/core/tables/line_type.h"
 
 namespace {
@@ -140,7 +141,8 @@ LONG CLineType::GetRGBToDxf(COLORREF colour)
 
 int CLineType::GetLTypeFromDxf(const CString& name)
 {
-    return Lookup(kDxfStyles, name.View()).value_or(kStyleSolid);
+    const CString key = DxfNameInCapitals(OwnDxfName(name));
+    return Lookup(kDxfStyles, key.View()).value_or(kStyleSolid);
 }
 
 int CLineType::GetLWeightFromDxf(const CString& text)

@@ -1,10 +1,9 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "quenda2/core/stroke.h"
+#include "quenda2/core/tables/dxf_line_type_names.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/exchange/dxf/group_reader.h"
@@ -17,11 +16,9 @@ constexpr int kColourByLayer = 256;
 constexpr int kVisibility = 60;
 
 /// Programs spell the two names of a pattern that is not the entity's own in either case.
-bool IsNamed(const CString& name, std::string_view upper)
+bool IsNamed(const CString& name, std::string_view capitals)
 {
-    return std::ranges::equal(name.View(), upper, [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == b;
-    });
+    return DxfNameInCapitals(name).View() == capitals;
 }
 
 /// DXF's white is "whatever shows on the background", which on paper is black.
@@ -88,7 +85,7 @@ void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks
 bool LineTypeGroups::Take(const GroupReader& group)
 {
     if (group.Code() == kLineTypeName)
-        style_ = CLineType::GetLTypeFromDxf(group.Text());
+        style_ = StyleNamed(group.Text(), tables_);
     else if (group.Code() == kColour)
         SetColourIndex(group.Int());
     else
@@ -130,7 +127,7 @@ bool EntityAttributes::Take(const GroupReader& group)
             object_.SetDxfLayer(tables_, group.Text());
             break;
         case kLineTypeName:
-            looks_.style = CLineType::GetLTypeFromDxf(group.Text());
+            looks_.style = StyleNamed(group.Text(), tables_);
             looks_.styleSource = IsNamed(group.Text(), "BYLAYER")   ? DxfSource::kLayer
                                  : IsNamed(group.Text(), "BYBLOCK") ? DxfSource::kBlock
                                                                     : DxfSource::kOwn;
@@ -170,6 +167,14 @@ void EntityAttributes::ApplyLineTypeIfGiven() const
 {
     if (looks_.HasOwnLineType())
         ApplyLineType();
+}
+
+int StyleNamed(const CString& name, const dxfLTypes* tables)
+{
+    const int style = CLineType::GetLTypeFromDxf(name);
+    if (style != kStyleSolid || !tables || !tables->LineTypeNames)
+        return style;
+    return tables->LineTypeNames->StyleOf(name).value_or(kStyleSolid);
 }
 
 bool TakeVisibility(const GroupReader& group, dxfLTypes* tables)
