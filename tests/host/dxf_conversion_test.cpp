@@ -127,13 +127,15 @@ TEST_F(DxfConversion, SaysWhatItReadAndWhatItSkipped)
                            Section("ENTITIES", "0|HATCH|0|LINE \r|11|1|0|HATCH|0|MLINE|5|LINE|"
                                                "0|POLYLINE|0|VERTEX|10|0|20|0|42|0.5|0|VERTEX|"
                                                "10|1|20|0|42|0|0|SEQEND|0|TEXT|40|1|1|한?|"
+                                               "0|CIRCLE|60|1|40|1|"
                                                "0|TEXT|1| |0|\x1B[2J|") +
                            "0|EOF|rubbish");
 
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
     EXPECT_EQ(out, "Read " + PathOf("in.dxf") + ": 1 LINE, 1 POLYLINE, 1 TEXT\n" +
                        "Skipped: 1 ?[2J, 2 HATCH, 2 LAYER, 1 MLINE, 1 TEXT, " +
-                       "1 characters outside code page 932, 1 polyline bulges\n" +
+                       "1 characters outside code page 932, 1 invisible CIRCLE, "
+                       "1 polyline bulges\n" +
                        "Scale 1:5, at which the drawing fits its A3 sheet\n" + "Wrote " +
                        PathOf("out.qnd") + "\n");
     EXPECT_EQ(errors, "");
@@ -147,14 +149,15 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
                           "0|BLOCK|2|A|0|LINE|11|9|0|ENDBLK|"
                           "0|BLOCK|2|B|0|INSERT|2|A|70|30000|71|30000|0|ENDBLK|");
     WriteDxf("in.dxf", blocks + Section("ENTITIES", "0|INSERT|2|A|10|5|20|6|41|3|0|INSERT|2|*U1|"
-                                                    "0|INSERT|2|A|70|30000|71|30000|"));
+                                                    "0|INSERT|2|A|70|30000|71|30000|"
+                                                    "0|INSERT|2|A|60|1|"));
 
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
     EXPECT_THAT(Judged("out.dxf", kListEntities), testing::MatchesRegex("[^ ]* 1 5,6 8,6\n"));
     EXPECT_THAT(
         out,
-        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (invisible, no usable block, "
-                  "or too many copies), 1 INSERT in blocks\n"));
+        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (no usable block, or too many "
+                  "copies), 1 INSERT in blocks, 1 invisible INSERT\n"));
 }
 
 // One unit of the file is a metre, and the sheet is A3: 420 mm by 297 mm.
@@ -241,7 +244,7 @@ TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
     WriteDxf("in.dxf", tables + blocks + entities + "0|EOF|");
 
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
-    EXPECT_THAT(out, HasSubstr("Skipped: 1 LINE\n"));
+    EXPECT_THAT(out, HasSubstr("Skipped: 1 invisible LINE\n"));
     const std::string drawn = Judged("in.dxf", kListDrawnLines);
     EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
     EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);

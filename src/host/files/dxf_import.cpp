@@ -56,6 +56,7 @@ public:
                 ReadSection();
             group_.SkipEntity();
         }
+        CountLostCopies();
         CountSkipped("characters outside code page 932", file_.Seen().lostCharacters);
         return {InUtf8(taken_), InUtf8(skipped_), std::nullopt};
     }
@@ -200,10 +201,14 @@ private:
 
     void ReadInsert()
     {
+        DxfLooks said;
+        const ScopedValue listening(document_.DxfTables()->Looks, &said);
         OwnedList copies(
             CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
-        if (copies->IsEmpty())
-            ++skipped_["INSERT (invisible, no usable block, or too many copies)"];
+        if (said.isInvisible)
+            ++skipped_[dxf::InvisibleKind("INSERT")];
+        else if (copies->IsEmpty())
+            ++skipped_["INSERT (no usable block, or too many copies)"];
         else
             ++taken_["INSERT"];
         copies.MoveTo(document_.Store.StrokeList);
@@ -214,13 +219,28 @@ private:
         const CString entity = keyword_;
         if (entity == "INSERT") {
             ReadInsert();
-        } else if (OwnedList objects = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_);
-                   !objects->IsEmpty()) {
+            return;
+        }
+        DxfLooks said;
+        OwnedList objects =
+            dxf::ReadEntity(&file_, document_.DxfTables(), keyword_, nullptr, nullptr, &said);
+        if (!objects->IsEmpty()) {
             objects.MoveTo(document_.Store.StrokeList);
             ++taken_[entity];
+        } else if (said.isInvisible) {
+            ++skipped_[dxf::InvisibleKind(entity)];
         } else if (entity != "SEQEND") {
             ++skipped_[entity];
         }
+    }
+
+    /// The copies that inserts could not make of block members, which leave the others whole.
+    void CountLostCopies()
+    {
+        std::size_t lost = 0;
+        for (CBlock* block : ItemsAs<CBlock>(*blocks_))
+            lost += std::exchange(block->LostDxfCopies, 0);
+        CountSkipped("copies of block members that could not be made", lost);
     }
 
     void CountSkipped(const char* kind, std::size_t count)
