@@ -6,11 +6,52 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
+/// solid, by the rules of ezdxf's drawing add-on.
+constexpr std::string_view kListDrawnLines = R"(
+from ezdxf.addons.drawing.properties import RenderContext
+context = RenderContext(doc)
+lines = []
+def walk(entities):
+    for e in entities:
+        looks = context.resolve_all(e)
+        if e.dxf.invisible:
+            continue
+        if e.dxftype() == "INSERT":
+            context.push_state(looks)
+            walk(e.virtual_entities())
+            context.pop_state()
+        elif e.dxftype() in ("LINE", "POLYLINE"):
+            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
+            # What goes by block outside a block is "STANDARD".
+            solid = looks.linetype_name in ("CONTINUOUS", "STANDARD")
+            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
+                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
+walk(msp)
+print("\n".join(sorted(lines)))
+)";
+
 class DxfConversion : public ConversionTest {
 protected:
     std::string Judged(const std::string& name, std::string_view script) const
     {
         return RunEzdxf(folder.PathOf(name), script);
+    }
+
+    /// Has ezdxf make "in.dxf" with `script`, which draws into a new `doc` with its `msp`.
+    void MakeWithEzdxf(std::string_view script) const
+    {
+        RunEzdxf(kExample, "doc = ezdxf.new(setup=True)\nmsp = doc.modelspace()\n" +
+                               std::string(script) + "\ndoc.saveas(r'" + PathOf("in.dxf") + "')\n");
+    }
+
+    /// Converts "in.dxf" into "out.dxf", and expects ezdxf to draw the `count` lines of each alike.
+    void ExpectLinesDrawnAlike(std::size_t count)
+    {
+        ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+        const std::string drawn = Judged("in.dxf", kListDrawnLines);
+        EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(drawn.begin(), drawn.end(), '\n')), count);
     }
 };
 
@@ -199,31 +240,6 @@ TEST_F(DxfConversion, ReadsAnEmptySectionThatEndsTheFile)
     }
 }
 
-/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
-/// solid, by the rules of ezdxf's drawing add-on.
-constexpr std::string_view kListDrawnLines = R"(
-from ezdxf.addons.drawing.properties import RenderContext
-context = RenderContext(doc)
-lines = []
-def walk(entities):
-    for e in entities:
-        looks = context.resolve_all(e)
-        if e.dxf.invisible:
-            continue
-        if e.dxftype() == "INSERT":
-            context.push_state(looks)
-            walk(e.virtual_entities())
-            context.pop_state()
-        elif e.dxftype() in ("LINE", "POLYLINE"):
-            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
-            # What goes by block outside a block is "STANDARD".
-            solid = looks.linetype_name in ("CONTINUOUS", "STANDARD")
-            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
-                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
-walk(msp)
-print("\n".join(sorted(lines)))
-)";
-
 TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
 {
     const std::string tables =
@@ -243,20 +259,15 @@ TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
                             "0|LINE|8|ELSEWHERE|62|256|6|DASHED|11|9|21|0|");
     WriteDxf("in.dxf", tables + blocks + entities + "0|EOF|");
 
-    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+    ExpectLinesDrawnAlike(11);
     EXPECT_THAT(out, HasSubstr("Skipped: 1 invisible LINE\n"));
-    const std::string drawn = Judged("in.dxf", kListDrawnLines);
-    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);
 }
 
 // The member, the insert that places it and the insert that places that go by block, by layer or
 // their own way, each on the layer "0" or another: 216 lines of one insert each.
 TEST_F(DxfConversion, DrawsEveryArrangementOfLooksTwoInsertsDeepAsEzdxfDoes)
 {
-    RunEzdxf(kExample, R"(
-doc = ezdxf.new(setup=True)
-msp = doc.modelspace()
+    MakeWithEzdxf(R"(
 doc.layers.add("BLUE", color=5)
 doc.layers.add("GREEN", color=3, linetype="DASHED")
 doc.layers.add("RED", color=1, linetype="DASHED")
@@ -272,20 +283,13 @@ for m, member in enumerate(arrangements("BLUE", 2, "DASHED")):
         for outer in arrangements("RED", 6, "DASHED"):
             msp.add_blockref(f"O{m}{i}", (x, 0), dxfattribs=outer)
             x += 2
-doc.saveas(")" + PathOf("in.dxf") +
-                           R"(")
 )");
-    ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
-    const std::string drawn = Judged("in.dxf", kListDrawnLines);
-    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 216);
+    ExpectLinesDrawnAlike(216);
 }
 
 TEST_F(DxfConversion, KnowsALineTypeByItsNameInEitherCaseOrElseByTheShapeOfItsPattern)
 {
-    RunEzdxf(kExample, R"(
-doc = ezdxf.new(setup=True)
-msp = doc.modelspace()
+    MakeWithEzdxf(R"(
 own = (("MYDASH", [1.0, 0.6, -0.4]), ("DASHED2_FLIPPED", [0.75, -0.25, 0.5]),
        ("MyDots", [0.2, 0.0, -0.2]), ("CHAIN", [1.0, 0.6, -0.2, 0.0, -0.2]),
        ("TWO_DOTS", [1.4, 0.6, -0.2, 0.0, -0.2, 0.0, -0.2]), ("PLAIN", [0.0]),
@@ -298,8 +302,6 @@ names = ("mydash", "DASHED2_FLIPPED", "MYDOTS", "Chain", "TWO_DOTS", "PLAIN", "p
 for y, name in enumerate(names):
     msp.add_line((0, y), (1, y), dxfattribs={"linetype": name})
 msp.add_line((0, len(names)), (1, len(names)), dxfattribs={"layer": "WALLS"})
-doc.saveas(")" + PathOf("in.dxf") +
-                           R"(")
 )");
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
     EXPECT_EQ(Judged("out.dxf", R"(
