@@ -11,9 +11,8 @@ enum class DxfSource : int {
     kLayer,  ///< Its layer's: no group, 256 for a colour, "BYLAYER" for a pattern.
     kBlock,  ///< The insert's that places its block: 0 for a colour, "BYBLOCK" for a pattern.
     kOwn,
-    /// That of the layer "0" for now, as it came by block from an insert on that layer, by layer.
-    /// When the insert's own block is inserted in turn, it becomes that of the layer that the
-    /// insert goes onto.
+    /// By block from an insert that goes by layer on the layer "0": for now that layer's. When the
+    /// insert's own block is inserted in turn, that of the layer which the insert goes onto.
     kLayerZero,
 };
 
