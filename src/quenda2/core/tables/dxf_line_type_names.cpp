@@ -39,32 +39,28 @@ std::size_t AfterReference(std::string_view name)
 
 }  // namespace
 
-CString DxfNameInCapitals(const CString& name)
+CString DxfNameInCapitals(std::string_view name)
 {
-    // Only the letters of ASCII, whatever the locale says.
-    constexpr char kToCapital = 'a' - 'A';
-    std::string capitals(name.View());
-    for (std::size_t at = 0; at < capitals.size(); at += sjis::CharacterSize(capitals, at)) {
-        if (char& letter = capitals[at]; letter >= 'a' && letter <= 'z')
-            letter = static_cast<char>(letter - kToCapital);
-    }
+    std::string capitals(name);
+    for (std::size_t at = 0; at < capitals.size(); at += sjis::CharacterSize(capitals, at))
+        capitals[at] = DxfCapital(capitals[at]);
     return CString(std::move(capitals));
 }
 
-CString OwnDxfName(const CString& name)
+std::string_view OwnDxfName(std::string_view name)
 {
-    const std::string_view whole = name.View();
-    const std::size_t start = std::max(AfterBinding(whole), AfterReference(whole));
-    return CString(whole.substr(start));
+    return name.substr(std::max(AfterBinding(name), AfterReference(name)));
 }
 
 void DxfLineTypeNames::Add(const CString& name, int style)
 {
-    styles_.emplace(DxfNameInCapitals(name), style);
+    styles_.emplace(DxfNameInCapitals(name.View()), style);
 }
 
 std::optional<int> DxfLineTypeNames::StyleOf(const CString& name) const
 {
-    const auto found = styles_.find(DxfNameInCapitals(name));
+    if (styles_.empty())
+        return std::nullopt;
+    const auto found = styles_.find(DxfNameInCapitals(name.View()));
     return found == styles_.end() ? std::nullopt : std::optional(found->second);
 }

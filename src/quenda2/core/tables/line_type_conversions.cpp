@@ -141,8 +141,10 @@ LONG CLineType::GetRGBToDxf(COLORREF colour)
 
 int CLineType::GetLTypeFromDxf(const CString& name)
 {
-    const CString key = DxfNameInCapitals(OwnDxfName(name));
-    return Lookup(kDxfStyles, key.View()).value_or(kStyleSolid);
+    const std::string_view own = OwnDxfName(name.View());
+    const auto* found = std::ranges::find_if(
+        kDxfStyles, [own](const auto& entry) { return IsDxfName(own, entry.first); });
+    return found == std::end(kDxfStyles) ? kStyleSolid : found->second;
 }
 
 int CLineType::GetLWeightFromDxf(const CString& text)

@@ -15,12 +15,6 @@ constexpr int kColourByBlock = 0;
 constexpr int kColourByLayer = 256;
 constexpr int kVisibility = 60;
 
-/// Programs spell the two names of a pattern that is not the entity's own in either case.
-bool IsNamed(const CString& name, std::string_view capitals)
-{
-    return DxfNameInCapitals(name).View() == capitals;
-}
-
 /// DXF's white is "whatever shows on the background", which on paper is black.
 std::unique_ptr<CLineType2> InkLineType(int style, int widthIndex, COLORREF colour)
 {
@@ -128,9 +122,9 @@ bool EntityAttributes::Take(const GroupReader& group)
             break;
         case kLineTypeName:
             looks_.style = StyleNamed(group.Text(), tables_);
-            looks_.styleSource = IsNamed(group.Text(), "BYLAYER")   ? DxfSource::kLayer
-                                 : IsNamed(group.Text(), "BYBLOCK") ? DxfSource::kBlock
-                                                                    : DxfSource::kOwn;
+            looks_.styleSource = IsDxfName(group.Text().View(), "BYLAYER")   ? DxfSource::kLayer
+                                 : IsDxfName(group.Text().View(), "BYBLOCK") ? DxfSource::kBlock
+                                                                             : DxfSource::kOwn;
             break;
         case kColour:
             looks_.colour = CLineType::GetLColorFromDxf(group.Int());
