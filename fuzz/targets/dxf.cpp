@@ -29,7 +29,9 @@ void Run(std::string_view input)
 // In all DXF here a '|' ends a line.
 
 constexpr const char* kHeader = "9|$ACADVER|1|AC1021|9|$INSUNITS|70|6|";
-constexpr const char* kTables = "0|TABLE|2|LAYER|0|LAYER|2|壁|70|0|62|1|6|DASHED|370|50|"
+constexpr const char* kTables = "0|TABLE|2|LTYPE|0|LTYPE|2|chain|73|4|49|1|74|0|49|-0.2|74|0|"
+                                "49|0|74|0|49|-0.2|74|0|0|ENDTAB|"
+                                "0|TABLE|2|LAYER|0|LAYER|2|壁|70|0|62|1|6|DASHED|370|50|"
                                 "0|LAYER|2|off|70|5|62|-3|6|CONTINUOUS|0|ENDTAB|";
 constexpr const char* kBlocks =
     "0|BLOCK|2|leaf|70|0|10|1|20|1|0|CIRCLE|10|1|20|2|40|1|0|LINE|10|0|20|0|11|2|21|1|0|ENDBLK|"

@@ -10,11 +10,52 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
+/// solid, by the rules of ezdxf's drawing add-on.
+constexpr std::string_view kListDrawnLines = R"(
+from ezdxf.addons.drawing.properties import RenderContext
+context = RenderContext(doc)
+lines = []
+def walk(entities):
+    for e in entities:
+        looks = context.resolve_all(e)
+        if e.dxf.invisible:
+            continue
+        if e.dxftype() == "INSERT":
+            context.push_state(looks)
+            walk(e.virtual_entities())
+            context.pop_state()
+        elif e.dxftype() in ("LINE", "POLYLINE"):
+            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
+            # What goes by block outside a block is "STANDARD".
+            solid = looks.linetype_name in ("CONTINUOUS", "STANDARD")
+            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
+                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
+walk(msp)
+print("\n".join(sorted(lines)))
+)";
+
 class DxfConversion : public ConversionTest {
 protected:
     std::string Judged(const std::string& name, std::string_view script) const
     {
         return RunEzdxf(folder.PathOf(name), script);
+    }
+
+    /// Has ezdxf make "in.dxf" with `script`, which draws into a new `doc` with its `msp`.
+    void MakeWithEzdxf(std::string_view script) const
+    {
+        RunEzdxf(kExample, "doc = ezdxf.new(setup=True)\nmsp = doc.modelspace()\n" +
+                               std::string(script) + "\ndoc.saveas(r'" + PathOf("in.dxf") + "')\n");
+    }
+
+    /// Converts "in.dxf" into "out.dxf", and expects ezdxf to draw the `count` lines of each alike.
+    void ExpectLinesDrawnAlike(std::size_t count)
+    {
+        ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
+        const std::string drawn = Judged("in.dxf", kListDrawnLines);
+        EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(drawn.begin(), drawn.end(), '\n')), count);
     }
 };
 
@@ -254,13 +295,15 @@ TEST_F(DxfConversion, SaysWhatItReadAndWhatItSkipped)
                            Section("ENTITIES", "0|HATCH|0|LINE \r|11|1|0|HATCH|0|MLINE|5|LINE|"
                                                "0|POLYLINE|0|VERTEX|10|0|20|0|42|0.5|0|VERTEX|"
                                                "10|1|20|0|42|0|0|SEQEND|0|TEXT|40|1|1|한?|"
+                                               "0|CIRCLE|60|1|40|1|"
                                                "0|TEXT|1| |0|\x1B[2J|") +
                            "0|EOF|rubbish");
 
     ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
     EXPECT_EQ(out, "Read " + PathOf("in.dxf") + ": 1 LINE, 1 POLYLINE, 1 TEXT\n" +
                        "Skipped: 1 ?[2J, 2 HATCH, 2 LAYER, 1 MLINE, 1 TEXT, " +
-                       "1 characters outside code page 932, 1 polyline bulges\n" +
+                       "1 characters outside code page 932, 1 invisible CIRCLE, "
+                       "1 polyline bulges\n" +
                        "Scale 1:5, at which the drawing fits its A3 sheet\n" + "Wrote " +
                        PathOf("out.qnd") + "\n");
     EXPECT_EQ(errors, "");
@@ -274,14 +317,15 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
                           "0|BLOCK|2|A|0|LINE|11|9|0|ENDBLK|"
                           "0|BLOCK|2|B|0|INSERT|2|A|70|30000|71|30000|0|ENDBLK|");
     WriteDxf("in.dxf", blocks + Section("ENTITIES", "0|INSERT|2|A|10|5|20|6|41|3|0|INSERT|2|*U1|"
-                                                    "0|INSERT|2|A|70|30000|71|30000|"));
+                                                    "0|INSERT|2|A|70|30000|71|30000|"
+                                                    "0|INSERT|2|A|60|1|"));
 
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
     EXPECT_THAT(Judged("out.dxf", kListEntities), testing::MatchesRegex("[^ ]* 1 5,6 8,6\n"));
     EXPECT_THAT(
         out,
-        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (invisible, no usable block, "
-                  "or too many copies), 1 INSERT in blocks\n"));
+        HasSubstr(": 1 INSERT\nSkipped: 1 HATCH in blocks, 2 INSERT (no usable block, or too many "
+                  "copies), 1 INSERT in blocks, 1 invisible INSERT\n"));
 }
 
 // One unit of the file is a metre, and the sheet is A3: 420 mm by 297 mm.
@@ -323,30 +367,6 @@ TEST_F(DxfConversion, ReadsAnEmptySectionThatEndsTheFile)
     }
 }
 
-/// Prints every line that is drawn, inserted ones too, as its layer, its colour and whether it is
-/// solid, by the rules of ezdxf's drawing add-on.
-constexpr std::string_view kListDrawnLines = R"(
-from ezdxf.addons.drawing.properties import RenderContext
-context = RenderContext(doc)
-lines = []
-def walk(entities):
-    for e in entities:
-        looks = context.resolve_all(e)
-        if e.dxf.invisible:
-            continue
-        if e.dxftype() == "INSERT":
-            context.push_state(looks)
-            walk(e.virtual_entities())
-            context.pop_state()
-        elif e.dxftype() in ("LINE", "POLYLINE"):
-            points = [e.dxf.start, e.dxf.end] if e.dxftype() == "LINE" else list(e.points())
-            solid = looks.linetype_name == "CONTINUOUS"
-            lines.append(" ".join([looks.layer, looks.color, "solid" if solid else "dashed"] +
-                                  ["%.9g,%.9g" % (p[0] + 0.0, p[1] + 0.0) for p in points]))
-walk(msp)
-print("\n".join(sorted(lines)))
-)";
-
 TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
 {
     const std::string tables =
@@ -366,11 +386,58 @@ TEST_F(DxfConversion, DrawsInsertedBlocksInTheLooksThatEzdxfGivesThem)
                             "0|LINE|8|ELSEWHERE|62|256|6|DASHED|11|9|21|0|");
     WriteDxf("in.dxf", tables + blocks + entities + "0|EOF|");
 
+    ExpectLinesDrawnAlike(11);
+    EXPECT_THAT(out, HasSubstr("Skipped: 1 invisible LINE\n"));
+}
+
+// The member, the insert that places it and the insert that places that go by block, by layer or
+// their own way, each on the layer "0" or another: 216 lines of one insert each.
+TEST_F(DxfConversion, DrawsEveryArrangementOfLooksTwoInsertsDeepAsEzdxfDoes)
+{
+    MakeWithEzdxf(R"(
+doc.layers.add("BLUE", color=5)
+doc.layers.add("GREEN", color=3, linetype="DASHED")
+doc.layers.add("RED", color=1, linetype="DASHED")
+def arrangements(layer, colour, linetype):
+    ways = ({"color": 0, "linetype": "BYBLOCK"}, {"color": 256, "linetype": "BYLAYER"},
+            {"color": colour, "linetype": linetype})
+    return [{"layer": on, **way} for way in ways for on in ("0", layer)]
+x = 0
+for m, member in enumerate(arrangements("BLUE", 2, "DASHED")):
+    doc.blocks.new(f"M{m}").add_line((0, 0), (1, 0), dxfattribs=member)
+    for i, inner in enumerate(arrangements("GREEN", 4, "CONTINUOUS")):
+        doc.blocks.new(f"O{m}{i}").add_blockref(f"M{m}", (0, 0), dxfattribs=inner)
+        for outer in arrangements("RED", 6, "DASHED"):
+            msp.add_blockref(f"O{m}{i}", (x, 0), dxfattribs=outer)
+            x += 2
+)");
+    ExpectLinesDrawnAlike(216);
+}
+
+TEST_F(DxfConversion, KnowsALineTypeByItsNameInEitherCaseOrElseByTheShapeOfItsPattern)
+{
+    MakeWithEzdxf(R"(
+own = (("MYDASH", [1.0, 0.6, -0.4]), ("DASHED2_FLIPPED", [0.75, -0.25, 0.5]),
+       ("MyDots", [0.2, 0.0, -0.2]), ("CHAIN", [1.0, 0.6, -0.2, 0.0, -0.2]),
+       ("TWO_DOTS", [1.4, 0.6, -0.2, 0.0, -0.2, 0.0, -0.2]), ("PLAIN", [0.0]),
+       ("PLAN$0$MINE", [1.0, 0.5, -0.5]))
+for name, pattern in own:
+    doc.linetypes.add(name, pattern)
+doc.layers.add("WALLS", linetype="CHAIN")
+names = ("mydash", "DASHED2_FLIPPED", "MYDOTS", "Chain", "TWO_DOTS", "PLAIN", "plan$0$mine",
+         "PLAN$0$HIDDEN", "PLAN|DASHED", "hidden", "Dot", "UNKNOWN")
+for y, name in enumerate(names):
+    msp.add_line((0, y), (1, y), dxfattribs={"linetype": name})
+msp.add_line((0, len(names)), (1, len(names)), dxfattribs={"layer": "WALLS"})
+)");
     ASSERT_EQ(Convert("in.dxf", "out.dxf"), 0) << errors;
-    EXPECT_THAT(out, HasSubstr("Skipped: 1 LINE\n"));
-    const std::string drawn = Judged("in.dxf", kListDrawnLines);
-    EXPECT_EQ(Judged("out.dxf", kListDrawnLines), drawn);
-    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), '\n'), 11);
+    EXPECT_EQ(Judged("out.dxf", R"(
+for e in msp:
+    linetype = e.dxf.linetype
+    print(doc.layers.get(e.dxf.layer).dxf.linetype if linetype == "BYLAYER" else linetype)
+)"),
+              "HIDDEN\nHIDDEN\nDOT\nDASHDOT\nDIVIDE\nCONTINUOUS\nHIDDEN\n"
+              "HIDDEN\nHIDDEN\nHIDDEN\nDOT\nCONTINUOUS\nDASHDOT\n");
 }
 
 TEST_F(DxfConversion, ReadsAFileOfManyBuffers)

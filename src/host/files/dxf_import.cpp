@@ -10,8 +10,10 @@
 #include "host/files/dxf_input_file.h"
 #include "host/files/dxf_units.h"
 #include "platform/base/code_page.h"
+#include "platform/base/scoped_value.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
 #include "quenda2/exchange/dxf/group_reader.h"
+#include "quenda2/exchange/dxf/line_type_reader.h"
 #include "quenda2/objects/block/block.h"
 
 namespace host {
@@ -44,6 +46,7 @@ public:
         document_.DxfUnit = givenUnit_.value_or(kMillimetresPerMetre);
         // Until a LAYER table comes, every layer is free for a name that the file uses.
         document_.DxfTables()->FreeLayer = 0;
+        const ScopedValue names(document_.DxfTables()->LineTypeNames, &lineTypeNames_);
         group_.SkipEntity();
         if (keyword_ != "SECTION")
             throw std::runtime_error("not text DXF: it does not start with a section");
@@ -53,6 +56,7 @@ public:
                 ReadSection();
             group_.SkipEntity();
         }
+        CountLostCopies();
         CountSkipped("characters outside code page 932", file_.Seen().lostCharacters);
         return {InUtf8(taken_), InUtf8(skipped_), std::nullopt};
     }
@@ -140,6 +144,10 @@ private:
                 ReadLayers();
                 return;
             }
+            if (group_.Code() == dxf::kName && keyword_ == "LTYPE") {
+                dxf::ReadLineTypes(&file_, keyword_, lineTypeNames_);
+                return;
+            }
         }
     }
 
@@ -149,7 +157,7 @@ private:
     {
         constexpr int kRoom = CLayerActivation::kMaxLayers;
         const std::size_t before = file_.Seen().layers;
-        document_.Layers.SetFromDxf(&file_, &document_.LineTypes, keyword_, kRoom);
+        document_.Layers.SetFromDxf(&file_, document_.DxfTables(), keyword_, kRoom);
         const std::size_t entries = file_.Seen().layers - before;
         document_.DxfTables()->FreeLayer = static_cast<int>(std::min<std::size_t>(entries, kRoom));
         if (file_.Seen().layers > kRoom)
@@ -193,10 +201,14 @@ private:
 
     void ReadInsert()
     {
+        DxfLooks said;
+        const ScopedValue listening(document_.DxfTables()->Looks, &said);
         OwnedList copies(
             CBlock::GetDxfInsertBlock(&file_, document_.DxfTables(), keyword_, blocks_.get()));
-        if (copies->IsEmpty())
-            ++skipped_["INSERT (invisible, no usable block, or too many copies)"];
+        if (said.isInvisible)
+            ++skipped_[dxf::InvisibleKind("INSERT")];
+        else if (copies->IsEmpty())
+            ++skipped_["INSERT (no usable block, or too many copies)"];
         else
             ++taken_["INSERT"];
         copies.MoveTo(document_.Store.StrokeList);
@@ -207,13 +219,28 @@ private:
         const CString entity = keyword_;
         if (entity == "INSERT") {
             ReadInsert();
-        } else if (OwnedList objects = dxf::ReadEntity(&file_, document_.DxfTables(), keyword_);
-                   !objects->IsEmpty()) {
+            return;
+        }
+        DxfLooks said;
+        OwnedList objects =
+            dxf::ReadEntity(&file_, document_.DxfTables(), keyword_, nullptr, nullptr, &said);
+        if (!objects->IsEmpty()) {
             objects.MoveTo(document_.Store.StrokeList);
             ++taken_[entity];
+        } else if (said.isInvisible) {
+            ++skipped_[dxf::InvisibleKind(entity)];
         } else if (entity != "SEQEND") {
             ++skipped_[entity];
         }
+    }
+
+    /// The copies that inserts could not make of block members, which leave the others whole.
+    void CountLostCopies()
+    {
+        std::size_t lost = 0;
+        for (CBlock* block : ItemsAs<CBlock>(*blocks_))
+            lost += std::exchange(block->LostDxfCopies, 0);
+        CountSkipped("copies of block members that could not be made", lost);
     }
 
     void CountSkipped(const char* kind, std::size_t count)
@@ -228,6 +255,7 @@ private:
     CString keyword_;
     dxf::GroupReader group_{&file_, keyword_};
     CString section_;
+    DxfLineTypeNames lineTypeNames_;
     OwnedList blocks_;
     KeywordTally taken_;
     KeywordTally skipped_;

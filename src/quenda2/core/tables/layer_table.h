@@ -69,6 +69,8 @@ public:
     /// their line types, if they have any. A positive `count` is the number of layers to end with.
     /// Leaves the keyword after the last entry in `keyword`.
     void SetFromDxf(CStdioFile* file, CLTypeArray* lineTypes, CString& keyword, int count);
+    /// The same into the line types of `tables`, with the names that the file defines there.
+    void SetFromDxf(CStdioFile* file, const dxfLTypes* tables, CString& keyword, int count);
 
     /// A load that fails leaves the table as it was.
     void Serialize(CArchive& ar) override;

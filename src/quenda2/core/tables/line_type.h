@@ -40,7 +40,8 @@ public:
     /// The DXF colour index nearest to `colour`. Black and white are both 7.
     static LONG GetRGBToDxf(COLORREF colour);
     static COLORREF GetLColorFromDxf(int index);
-    /// The style of a standard DXF line-type name, written in capitals; solid for any other.
+    /// The style of a standard DXF line-type name, in either case, and of one that an external
+    /// reference brought under that name; solid for any other.
     static int GetLTypeFromDxf(const CString& name);
     /// The narrowest width class that holds a DXF line weight, in hundredths of a millimetre.
     static int GetLWeightFromDxf(const CString& text);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/base/numbers.h"
+#include "quenda2/core/tables/dxf_line_type_names.h"
 #include "quenda2/core/tables/line_type.h"
 
 namespace {
@@ -140,7 +141,10 @@ LONG CLineType::GetRGBToDxf(COLORREF colour)
 
 int CLineType::GetLTypeFromDxf(const CString& name)
 {
-    return Lookup(kDxfStyles, name.View()).value_or(kStyleSolid);
+    const std::string_view own = OwnDxfName(name.View());
+    const auto* found = std::ranges::find_if(
+        kDxfStyles, [own](const auto& entry) { return IsDxfName(own, entry.first); });
+    return found == std::end(kDxfStyles) ? kStyleSolid : found->second;
 }
 
 int CLineType::GetLWeightFromDxf(const CString& text)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -104,19 +105,22 @@ int CBlock::ReadDxfMember(CStdioFile* file, dxfLTypes* tables, CString& keyword,
 {
     const CString entity = keyword;
     int result = 0;
+    bool isInvisible = false;
     if (entity == "INSERT") {
         const DxfInsert insert = ReadDxfInsert(file, tables, keyword, *this, unsaid);
+        isInvisible = insert.looks.isInvisible;
         CBlock* block = FindBlock(blocks, insert.name);
-        if (!insert.looks.isInvisible && (!block || !block->lateInserts_.empty())) {
+        if (!isInvisible && (!block || !block->lateInserts_.empty())) {
             lateInserts_.push_back(insert);
             return 0;
         }
-        if (!insert.looks.isInvisible && AddDxfInsert(*block, insert, blocks, tables, kOrigin))
+        if (!isInvisible && AddDxfInsert(*block, insert, blocks, tables, kOrigin))
             return 0;
     } else {
         DxfLooks looks = unsaid;
-        if (OwnedList members = dxf::ReadEntity(file, tables, keyword, this, &result, &looks);
-            !members->IsEmpty()) {
+        OwnedList members = dxf::ReadEntity(file, tables, keyword, this, &result, &looks);
+        isInvisible = looks.isInvisible;
+        if (!members->IsEmpty()) {
             while (!members->IsEmpty()) {
                 auto* member = static_cast<CStroke*>(members->RemoveHead());
                 dxfLooks_[member] = looks;
@@ -125,7 +129,9 @@ int CBlock::ReadDxfMember(CStdioFile* file, dxfLTypes* tables, CString& keyword,
             return result;
         }
     }
-    if (entity != "SEQEND")
+    if (isInvisible)
+        ++SkippedEntities[dxf::InvisibleKind(entity)];
+    else if (entity != "SEQEND")
         ++SkippedEntities[entity];
     return result;
 }
@@ -178,11 +184,13 @@ CBlock::DxfInsert CBlock::ReadDxfInsert(CStdioFile* file, dxfLTypes* tables, CSt
 std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const CObList* blocks,
                                                 dxfLTypes* tables, std::vector<DxfLooks>* looks)
 {
+    members::Sources sources;
     const auto copiesAt = [&](int column, int row) {
         CDPoint step = insert.spacing * CDPoint(column, row);
         Rotate(step, insert.angle, &kOrigin);
         const CDPoint at = insert.point + step;
-        OwnedList copies(GetListCopy(&at, insert.factor.x, insert.factor.y));
+        sources.clear();
+        OwnedList copies = CopiesAt(at, insert.factor.x, insert.factor.y, &sources);
         copies->Rot(&at, insert.angle);
         return copies;
     };
@@ -198,30 +206,27 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
         return std::nullopt;
     insertedPoints_ += cost;
 
-    // How each member said it looks, and how it looks through this insert, in member order.
-    std::vector<std::pair<DxfLooks, DxfLooks>> settled;
+    // How each member said it looks, and how it looks through this insert.
+    std::unordered_map<const CStroke*, std::pair<DxfLooks, DxfLooks>> settled;
     for (const CStroke* member : Members()) {
         const auto found = dxfLooks_.find(member);
         const DxfLooks said = found != dxfLooks_.end() ? found->second : DxfLooks();
-        settled.emplace_back(said, dxf::Settled(said, insert.looks, tables));
+        settled.try_emplace(member, said, dxf::Settled(said, insert.looks, tables));
     }
     OwnedList all;
     const auto take = [&](OwnedList copies) {
-        // A member that could not be copied leaves the others unmatched.
-        if (copies->GetCount() == static_cast<int>(settled.size())) {
-            auto member = settled.begin();
-            for (CStroke* copy : copies) {
-                dxf::Apply(member->first, member->second, *copy, tables);
-                if (looks)
-                    looks->push_back(member->second);
-                ++member;
-            }
-        } else if (looks) {
-            looks->resize(looks->size() + copies->GetCount());
+        LostDxfCopies += static_cast<std::size_t>(Members().GetCount() - copies->GetCount());
+        auto source = sources.begin();
+        for (CStroke* copy : copies) {
+            const auto& [said, looksHere] = settled.at(*source++);
+            dxf::Apply(said, looksHere, *copy, tables);
+            if (looks)
+                looks->push_back(looksHere);
         }
         all.Append(std::move(copies));
     };
-    take(std::move(first));
+    if (insert.columns > 0)
+        take(std::move(first));
     for (int column = 0; column < insert.columns; ++column) {
         for (int row = column == 0 ? 1 : 0; row < insert.rows; ++row)
             take(copiesAt(column, row));
@@ -251,6 +256,8 @@ CMyObList* CBlock::GetDxfInsertBlock(CStdioFile* file, dxfLTypes* tables, CStrin
                                      CObList* blocks)
 {
     const DxfInsert insert = ReadDxfInsert(file, tables, keyword, CBlock(), DxfLooks());
+    if (tables && tables->Looks)
+        *tables->Looks = insert.looks;
     CBlock* block = insert.looks.isInvisible ? nullptr : FindBlock(blocks, insert.name);
     if (!block)
         return nullptr;

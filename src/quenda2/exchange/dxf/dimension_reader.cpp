@@ -12,6 +12,7 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/exchange/dxf/object_plane.h"
+#include "quenda2/exchange/dxf/text_codes.h"
 #include "quenda2/objects/arc/angle_range.h"
 
 namespace {
@@ -62,7 +63,8 @@ struct DimensionGroups {
             group.TakePoint(kSixthPoint, p15) || group.TakePoint(kSeventhPoint, p16))
             return;
         switch (group.Code()) {
-            case dxf::kText: text = CText::GetDxfString(&group.Text(), ""); break;
+            // Formatted as an MTEXT is.
+            case dxf::kText: text = WithoutMtextCode(WithoutCaretForms(group.Text())); break;
             case dxf::kLayerName: layer = group.Text(); break;
             case dxf::kFlags:
                 type = group.Int() % kTypeCount;

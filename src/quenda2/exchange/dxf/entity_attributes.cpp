@@ -1,10 +1,9 @@
 #include "quenda2/exchange/dxf/entity_attributes.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "quenda2/core/stroke.h"
+#include "quenda2/core/tables/dxf_line_type_names.h"
 #include "quenda2/core/tables/layer_table.h"
 #include "quenda2/core/tables/line_type_table.h"
 #include "quenda2/exchange/dxf/group_reader.h"
@@ -15,14 +14,6 @@ namespace {
 constexpr int kColourByBlock = 0;
 constexpr int kColourByLayer = 256;
 constexpr int kVisibility = 60;
-
-/// Programs spell the two names of a pattern that is not the entity's own in either case.
-bool IsNamed(const CString& name, std::string_view upper)
-{
-    return std::ranges::equal(name.View(), upper, [](char a, char b) {
-        return std::toupper(static_cast<unsigned char>(a)) == b;
-    });
-}
 
 /// DXF's white is "whatever shows on the background", which on paper is black.
 std::unique_ptr<CLineType2> InkLineType(int style, int widthIndex, COLORREF colour)
@@ -60,21 +51,27 @@ bool TakeVisibility(const GroupReader& group, DxfLooks& looks)
     return true;
 }
 
-/// Gives the colour or the pattern of `settled`, when it goes by block, that of `insert`. What the
-/// insert takes from its layer, a member on another layer is given outright.
+/// Gives the colour or the pattern of `settled` what the insert that places it lends: when it goes
+/// by block, the insert's own; when it goes by the layer "0", that of the insert's layer. What goes
+/// by a layer other than its own is given outright, but for the layer "0", which is the next
+/// insert's to give.
 template <class Value>
 void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks::*source,
                    Value DxfLooks::*value, Value (*ofLayer)(const dxfLTypes*, int),
                    const dxfLTypes* tables)
 {
-    if (settled.*source != DxfSource::kBlock)
+    if (settled.*source == DxfSource::kBlock) {
+        settled.*source = insert.*source;
+        settled.*value = insert.*value;
+    } else if (settled.*source == DxfSource::kLayerZero) {
+        settled.*source = DxfSource::kLayer;
+    } else {
         return;
-    settled.*source = insert.*source;
-    settled.*value = insert.*value;
-    if (settled.layer != insert.layer && insert.*source == DxfSource::kLayer) {
-        settled.*source = DxfSource::kOwn;
-        settled.*value = ofLayer(tables, insert.layer);
     }
+    if (settled.*source != DxfSource::kLayer || settled.layer == insert.layer)
+        return;
+    settled.*source = insert.isOnLayerZero ? DxfSource::kLayerZero : DxfSource::kOwn;
+    settled.*value = ofLayer(tables, insert.layer);
 }
 
 }  // namespace
@@ -82,7 +79,7 @@ void SettleByBlock(DxfLooks& settled, const DxfLooks& insert, DxfSource DxfLooks
 bool LineTypeGroups::Take(const GroupReader& group)
 {
     if (group.Code() == kLineTypeName)
-        style_ = CLineType::GetLTypeFromDxf(group.Text());
+        style_ = StyleNamed(group.Text(), tables_);
     else if (group.Code() == kColour)
         SetColourIndex(group.Int());
     else
@@ -124,10 +121,10 @@ bool EntityAttributes::Take(const GroupReader& group)
             object_.SetDxfLayer(tables_, group.Text());
             break;
         case kLineTypeName:
-            looks_.style = CLineType::GetLTypeFromDxf(group.Text());
-            looks_.styleSource = IsNamed(group.Text(), "BYLAYER")   ? DxfSource::kLayer
-                                 : IsNamed(group.Text(), "BYBLOCK") ? DxfSource::kBlock
-                                                                    : DxfSource::kOwn;
+            looks_.style = StyleNamed(group.Text(), tables_);
+            looks_.styleSource = IsDxfName(group.Text().View(), "BYLAYER")   ? DxfSource::kLayer
+                                 : IsDxfName(group.Text().View(), "BYBLOCK") ? DxfSource::kBlock
+                                                                             : DxfSource::kOwn;
             break;
         case kColour:
             looks_.colour = CLineType::GetLColorFromDxf(group.Int());
@@ -159,6 +156,14 @@ void EntityAttributes::ApplyLineTypeIfGiven() const
         ApplyLineType();
 }
 
+int StyleNamed(const CString& name, const dxfLTypes* tables)
+{
+    const int style = CLineType::GetLTypeFromDxf(name);
+    if (style != kStyleSolid || !tables || !tables->LineTypeNames)
+        return style;
+    return tables->LineTypeNames->StyleOf(name).value_or(kStyleSolid);
+}
+
 bool TakeVisibility(const GroupReader& group, dxfLTypes* tables)
 {
     DxfLooks unheard;
@@ -169,13 +174,13 @@ std::unique_ptr<CLineType2> LineTypeOf(const DxfLooks& looks, const dxfLTypes* t
 {
     if (!looks.HasOwnLineType())
         return nullptr;
-    const COLORREF colour = looks.colourSource == DxfSource::kOwn ? looks.colour
-                            : looks.colourSource == DxfSource::kLayer
+    const COLORREF colour = looks.colourSource == DxfSource::kLayer
                                 ? ColourOfLayer(tables, looks.layer)
-                                : kBlack;
-    const int style = looks.styleSource == DxfSource::kOwn     ? looks.style
-                      : looks.styleSource == DxfSource::kLayer ? StyleOfLayer(tables, looks.layer)
-                                                               : kStyleSolid;
+                            : looks.colourSource == DxfSource::kBlock ? kBlack
+                                                                      : looks.colour;
+    const int style = looks.styleSource == DxfSource::kLayer   ? StyleOfLayer(tables, looks.layer)
+                      : looks.styleSource == DxfSource::kBlock ? kStyleSolid
+                                                               : looks.style;
     return InkLineType(style, looks.widthIndex, colour);
 }
 

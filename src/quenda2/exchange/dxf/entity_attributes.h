@@ -18,6 +18,9 @@ class GroupReader;
 /// they describe.
 class LineTypeGroups {
 public:
+    /// `tables`, if given, tells the line types that the file defines.
+    explicit LineTypeGroups(const dxfLTypes* tables = nullptr) : tables_(tables) {}
+
     /// Takes the group when it is a line-type name or a colour, and tells whether it did.
     bool Take(const GroupReader& group);
 
@@ -29,6 +32,7 @@ public:
     std::unique_ptr<CLineType2> MakeLineType() const;
 
 private:
+    const dxfLTypes* tables_;
     std::optional<int> style_;
     std::optional<COLORREF> colour_;
 };
@@ -68,6 +72,10 @@ private:
     dxfLTypes* tables_;
     DxfLooks looks_;
 };
+
+/// The style of a line-type name: that of a standard name, or else that of the pattern that the
+/// file gives the name in `tables`, if it does.
+int StyleNamed(const CString& name, const dxfLTypes* tables);
 
 /// For the readers that take no line type from the entity: when the group is its visibility,
 /// notes in the tables' `Looks` whether it is invisible, and returns true.

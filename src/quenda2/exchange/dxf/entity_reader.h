@@ -21,4 +21,10 @@ QUENDA2_API OwnedList ReadEntity(CStdioFile* file, dxfLTypes* tables, CString& k
                                  const CStroke* block = nullptr, int* result = nullptr,
                                  DxfLooks* looks = nullptr);
 
+/// The kind under which an invisible entity that a reader left out is counted: "invisible CIRCLE".
+inline CString InvisibleKind(const CString& keyword)
+{
+    return "invisible " + keyword;
+}
+
 }  // namespace dxf

@@ -49,36 +49,51 @@ void FillUp(CLayerActivation& layers, int count)
         layers.AddNewLayer(std::make_unique<CLayer>().release());
 }
 
-}  // namespace
-
-CLineType2* CLayer::SetFromDxf(CStdioFile* file, CString& keyword)
+/// `tables`, if given, tells the line types that the file defines.
+std::unique_ptr<CLineType2> ReadLayer(CLayer& layer, CStdioFile* file, CString& keyword,
+                                      const dxfLTypes* tables)
 {
-    dxf::LineTypeGroups looks;
+    dxf::LineTypeGroups looks(tables);
     dxf::GroupReader group(file, keyword);
     while (group.NextOfEntity()) {
         // A negative colour is the layer's own, switched off.
         if (group.Code() == dxf::kColour && group.Int() < 0 && group.Int() > INT_MIN) {
             looks.SetColourIndex(-group.Int());
         } else if (!looks.Take(group) && group.Code() == dxf::kName) {
-            Name = ExportName = group.Text();
-            MakeShortName(kShortNameBytes);
+            layer.Name = layer.ExportName = group.Text();
+            layer.MakeShortName(CLayer::kShortNameBytes);
         }
     }
     std::unique_ptr<CLineType2> lineType = looks.MakeLineType();
     if (lineType)
-        lineType->Name = Name;
-    return lineType.release();
+        lineType->Name = layer.Name;
+    return lineType;
+}
+
+}  // namespace
+
+CLineType2* CLayer::SetFromDxf(CStdioFile* file, CString& keyword)
+{
+    return ReadLayer(*this, file, keyword, nullptr).release();
 }
 
 void CLayerActivation::SetFromDxf(CStdioFile* file, CLTypeArray* lineTypes, CString& keyword,
                                   int count)
 {
+    dxfLTypes tables;
+    tables.LineTypes = lineTypes;
+    SetFromDxf(file, &tables, keyword, count);
+}
+
+void CLayerActivation::SetFromDxf(CStdioFile* file, const dxfLTypes* tables, CString& keyword,
+                                  int count)
+{
     DeleteAll();
-    LineTypeEntry entry(lineTypes);
+    LineTypeEntry entry(tables ? tables->LineTypes : nullptr);
     dxf::GroupReader(file, keyword).SkipEntity();
     while (keyword == kLayerKeyword) {
         auto layer = std::make_unique<CLayer>();
-        std::unique_ptr<CLineType2> lineType(layer->SetFromDxf(file, keyword));
+        std::unique_ptr<CLineType2> lineType = ReadLayer(*layer, file, keyword, tables);
         if (count > 0 && GetCount() >= count)
             continue;
         entry.Give(*layer, std::move(lineType));

@@ -1,9 +1,17 @@
 // The LEADER entity. Its note is an entity of its own.
 
+#include "quenda2/annotations/end_mark.h"
 #include "quenda2/annotations/leaders/leader.h"
 #include "quenda2/exchange/dxf/entity_attributes.h"
 #include "quenda2/exchange/dxf/group_reader.h"
 #include "quenda2/objects/text/text.h"
+
+namespace {
+
+/// 0 when the leader has no arrowhead.
+constexpr int kArrowhead = 71;
+
+}  // namespace
 
 int CPulloutLine::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keyword)
 {
@@ -15,6 +23,8 @@ int CPulloutLine::SetFromDxf(CStdioFile* file, dxfLTypes* tables, CString& keywo
             SetDxfLayer(tables, group.Text());
         else if (dxf::TakeVisibility(group, tables))
             continue;
+        else if (group.Code() == kArrowhead && group.Int() == 0 && LeaderMark)
+            LeaderMark->MarkType = kEndNone;
         else if (group.TakePoint(dxf::kFirstPoint, vertex) && ++coordinates % 2 == 0 && LeaderLine)
             LeaderLine->AddPt(vertex);
     }

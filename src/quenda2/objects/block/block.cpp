@@ -105,20 +105,26 @@ CMyObList* CBlock::CreateShowStrokes() const
 
 CMyObList* CBlock::GetListCopy(const CDPoint* at, double xFactor, double yFactor) const
 {
+    return SourceList ? CopiesAt(*at, xFactor, yFactor, nullptr).release() : nullptr;
+}
+
+OwnedList CBlock::CopiesAt(const CDPoint& at, double xFactor, double yFactor,
+                           members::Sources* sources) const
+{
     if (!SourceList)
-        return nullptr;
+        return {};
     const CDPoint size(std::abs(xFactor), std::abs(yFactor));
-    OwnedList copies = members::Magnified(*SourceList, size, kOrigin, kAdaptSizes);
+    OwnedList copies = members::Magnified(*SourceList, size, kOrigin, kAdaptSizes, sources);
     if (const CVect yAxis(0, 0, 0, 1); xFactor < 0)
         copies->Mirror(&yAxis);
     if (const CVect xAxis(0, 0, 1, 0); yFactor < 0)
         copies->Mirror(&xAxis);
-    const CDPoint back = -*at;
+    const CDPoint back = -at;
     copies->Offset(&back, 1);
     // A host may have noted on the list the scale that all members share, as a fraction.
     if (const double noted = SourceList->SpareFactors[0]; noted != 1 && noted * size.x > 0)
         copies->SetItemPropScale(1 / (noted * size.x));
-    return copies.release();
+    return copies;
 }
 
 void CBlock::Offset(const CDPoint* displacement, int /*whole*/)

@@ -46,6 +46,8 @@ public:
     int Version = kVersionOldest;
     /// How many entities of each keyword `SetBlockFromDxf` had to leave out. It is not stored.
     std::map<CString, std::size_t> SkippedEntities;
+    /// How many copies of members the DXF inserts of this block could not make. It is not stored.
+    std::size_t LostDxfCopies = 0;
 
     /// Takes over `list` and its objects. The properties are those for new objects.
     explicit CBlock(const CString& name = "", CMyObList* list = nullptr);
@@ -116,7 +118,9 @@ public:
     /// Reads an INSERT and returns placed copies of the block's members. Those on the layer "0"
     /// go onto the insert's layer, and those drawn by block in the insert's colour or pattern.
     /// Rows and columns run along the insert's turned axes. Null when there is no such block, when
-    /// the insert is invisible, or when the copies would pass `nMaxInsertedPoints`.
+    /// the insert is invisible, or when the copies would pass `nMaxInsertedPoints`. The tables'
+    /// `Looks`, if set, receives how the insert said it looks. A member that cannot be copied
+    /// counts in its block's `LostDxfCopies`.
     static CMyObList* GetDxfInsertBlock(CStdioFile* file, dxfLTypes* tables, CString& keyword,
                                         CObList* blocks);
     /// Places the inserts inside the blocks of `blocks` that name a block read after them, or one
@@ -142,6 +146,9 @@ private:
     bool HasTransform() const;
     /// Transformed copies of the members, with their own line types and layers.
     OwnedList PlacedMembers() const;
+    /// What `GetListCopy` returns, and in `sources`, if given, the member of each copy.
+    OwnedList CopiesAt(const CDPoint& at, double xFactor, double yFactor,
+                       std::vector<const CStroke*>* sources) const;
     /// A copy whose members are not measured yet.
     std::unique_ptr<CBlock> Duplicate() const;
     void MeasureMembers();

@@ -76,24 +76,31 @@ double WeightOfContents(const CStroke& member)
     }
 }
 
+void Note(const CStroke* copy, const CStroke* member, Sources* sources)
+{
+    if (copy && sources)
+        sources->push_back(member);
+}
+
 }  // namespace
 
-OwnedList Copied(const CMyObList& list, const CDPoint& displacement)
+OwnedList Copied(const CMyObList& list, const CDPoint& displacement, Sources* sources)
 {
     OwnedList copies;
     for (const CStroke* member : list)
-        copies.Add(std::unique_ptr<CStroke>(member->Copy(&displacement)));
+        Note(copies.Add(std::unique_ptr<CStroke>(member->Copy(&displacement))), member, sources);
     copies->SpareFactors = list.SpareFactors;
     return copies;
 }
 
-OwnedList Magnified(const CMyObList& list, const CDPoint& factor, const CDPoint& base, int adapt)
+OwnedList Magnified(const CMyObList& list, const CDPoint& factor, const CDPoint& base, int adapt,
+                    Sources* sources)
 {
     if (factor.x == 1 && factor.y == 1)
-        return Copied(list);
+        return Copied(list, kOrigin, sources);
     OwnedList copies;
     for (const CStroke* member : list)
-        copies.Add(MagnifiedCopy(*member, factor, base, adapt));
+        Note(copies.Add(MagnifiedCopy(*member, factor, base, adapt)), member, sources);
     return copies;
 }
 

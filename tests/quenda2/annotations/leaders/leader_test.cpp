@@ -117,10 +117,14 @@ TEST_F(PlainLeader, ReadsTheVerticesAndTheLayerOfALeaderEntity)
         int result;
         Path path;
         const char* keyword;
+        int mark = CSizeObj::defMarkSType;
     } cases[] = {
         {"8|LAYER3|62|1|10|0|20|0|30|9|10|10|20|0|211|1|0|TEXT", 1, {{0, 0}, {100, 0}}, "TEXT"},
         {"8|LAYER3|10|0|20|0|10|1|20|2", 1, {{0, 0}, {10, 20}, {11, 20}}, ""},
         {"8|LAYER3|10|1|20|1|10|2|0|ENDSEC", -1, {{10, 10}}, "ENDSEC"},
+        {"8|LAYER3|71|1|10|0|20|0|10|1|20|0|0|TEXT", 1, {{0, 0}, {10, 0}}, "TEXT"},
+        // Without an arrowhead, as ezdxf draws it.
+        {"8|LAYER3|71|0|10|0|20|0|10|1|20|0|0|TEXT", 1, {{0, 0}, {10, 0}}, "TEXT", kEndNone},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.groups);
@@ -131,6 +135,7 @@ TEST_F(PlainLeader, ReadsTheVerticesAndTheLayerOfALeaderEntity)
         EXPECT_EQ(PathOf(*leader.LeaderLine), c.path);
         EXPECT_EQ(text.keyword, c.keyword);
         EXPECT_EQ(leader.LeaderMark->GetProperty(kPropLayer), 2);
+        EXPECT_EQ(leader.LeaderMark->MarkType, c.mark);
         EXPECT_EQ(leader.GetLineType(), kByLayer);
     }
 }

@@ -176,12 +176,32 @@ TEST(LineTypeConversions, GiveTheNearestDxfIndexOfAColour)
 
 TEST(LineTypeConversions, ReadDxfNamesAndWeights)
 {
-    const std::pair<const char*, int> styles[] = {
-        {"BYBLOCK", -1}, {"CENTER2", 1}, {"DOT", 2},     {"BORDER", 3},   {"DIVIDEX2", 4},
-        {"hidden", 0},   {"DASHED", 1},  {"DASHED2", 1}, {"DASHEDX2", 1}, {"DASHED3", 0},
+    const std::pair<CString, int> styles[] = {
+        {"BYBLOCK", -1},
+        {"ByBlock", -1},
+        {"CENTER2", 1},
+        {"DOT", 2},
+        {"BORDER", 3},
+        {"DIVIDEX2", 4},
+        {"hidden", 1},
+        {"DASHED", 1},
+        {"DASHED2", 1},
+        {"DASHEDX2", 1},
+        {"DASHED3", 0},
+        // Brought by an external reference, bound or not.
+        {"xref-Plan$0$HIDDEN", 1},
+        {"X$12$dot", 2},
+        {"A$0$B$1$DIVIDE", 4},
+        {"X|DASHED", 1},
+        {"X|Y|BORDER", 3},
+        {"HIDDEN$0$", 0},
+        {"X$$HIDDEN", 0},
+        {"HIDDEN|", 0},
+        {"ポDOT"_sjis, 0},  // ends in the byte of '|'
+        {"図面|DOT"_sjis, 2},
     };
     for (const auto& [name, style] : styles)
-        EXPECT_EQ(CLineType::GetLTypeFromDxf(name), style) << name;
+        EXPECT_EQ(CLineType::GetLTypeFromDxf(name), style) << name.GetString();
 
     const std::pair<const char*, int> weights[] = {{"-1", 1}, {"abc", 1}, {"13", 1},  {"25", 3},
                                                    {"26", 4}, {"70", 6},  {"140", 8}, {"211", 9}};

@@ -153,6 +153,21 @@ TEST_F(BlockDxf, MembersOnLayerZeroOrByBlockLookAsTheInsertThatPlacesThem)
                 ElementsAre("1 by layer", "1 by layer", "2 0000FF style 1", "2 by layer"));
 }
 
+TEST_F(BlockDxf, AMemberThatCannotBeCopiedLeavesTheOthersTheirLooksAndIsCounted)
+{
+    host.Layers().GetLayer(1)->SetDependLinetypeId(TestHost::kRed);
+    Define("2|T|8|0|0|LINE|8|0|11|1|0|LINE|8|0|62|0|6|BYBLOCK|11|2|0|LINE|8|LAYER3|62|0|11|3|"
+           "0|ENDBLK");
+    // A bare stroke has no copy.
+    last->SourceList->AddHead(new CStroke);
+
+    EXPECT_THAT(
+        LooksOf(*OwnedList(Insert("2|T|8|LAYER2|62|5|6|DASHED|70|2|44|1")), host.LineTypes()),
+        ElementsAre("1 by layer", "1 FF0000 style 1", "2 FF0000 style 0", "1 by layer",
+                    "1 FF0000 style 1", "2 FF0000 style 0"));
+    EXPECT_EQ(last->LostDxfCopies, 2U);
+}
+
 TEST_F(BlockDxf, AnInsertOfABlockReadLaterIsPlacedOnceAllAreRead)
 {
     Define("2|FIRST|0|LINE|11|1|0|INSERT|2|LATER|10|2|41|2|0|ENDBLK");
@@ -173,10 +188,11 @@ TEST_F(BlockDxf, AnInsertOfABlockReadLaterIsPlacedOnceAllAreRead)
 TEST_F(BlockDxf, AnInvisibleInsertPlacesNothing)
 {
     Define("2|A|0|LINE|11|1|0|ENDBLK");
-    Define("2|B|0|INSERT|2|A|60|1|0|ENDBLK");
+    Define("2|B|0|INSERT|2|A|60|1|0|CIRCLE|60|1|40|1|0|ENDBLK");
     EXPECT_EQ(Insert("2|A|60|1"), nullptr);
     EXPECT_TRUE(last->SourceList->IsEmpty());
-    EXPECT_THAT(last->SkippedEntities, ElementsAre(Pair("INSERT", 1)));
+    EXPECT_THAT(last->SkippedEntities,
+                ElementsAre(Pair("invisible CIRCLE", 1), Pair("invisible INSERT", 1)));
 }
 
 TEST_F(BlockDxf, InsertsCannotMultiplyWithoutBound)

@@ -114,6 +114,11 @@ TEST_F(DimensionReader, PutsTheMeasuredValueWhereTheTextAsksForIt)
         {"<>", "5000", kValueLength},
         {"R<> typ.", "R5000 typ.", kValueFixedText},
         {"{\\fArial;see note}", "see note", kValueFixedText},
+        // What ezdxf's `plain_mtext` makes of the codes, with the value in place of "<>".
+        {"{\\H0.7x;<>}", "5000", kValueLength},
+        {"<>\\PSECOND LINE", "5000\r\nSECOND LINE", kValueFixedText},
+        {"\\A1;<>\\S0.01^ 0.02;", "50000.01^0.02", kValueFixedText},
+        {"2\\~3", "2 3", kValueFixedText},
     };
     for (const auto& c : cases) {
         const auto radius = Read(CString("70|4|15|3|25|4|11|1|21|2|8|LAYER3|1|") + c.given);
