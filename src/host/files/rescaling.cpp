@@ -76,9 +76,8 @@ bool RescaleReadObjects(DrawingDocument& document, int scale)
 {
     CMyObList& objects = document.Store.StrokeList;
     const int readAt = document.Scale;
-    const bool isKnown = std::ranges::all_of(
-        objects, [&](const CStroke* object) { return IsRescalable(*object, readAt); });
-    if (!isKnown || scale < 1)
+    const auto isRescalable = [&](const CStroke* object) { return IsRescalable(*object, readAt); };
+    if (scale < 1 || !std::ranges::all_of(objects, isRescalable))
         return false;
 
     const double factor = static_cast<double>(readAt) / scale;
