@@ -1,6 +1,5 @@
 #include "host/files/rescaling.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "host/drawing_document.h"
@@ -76,14 +75,15 @@ bool RescaleReadObjects(DrawingDocument& document, int scale)
 {
     CMyObList& objects = document.Store.StrokeList;
     const int readAt = document.Scale;
-    const auto isRescalable = [&](const CStroke* object) { return IsRescalable(*object, readAt); };
-    if (scale < 1 || !std::ranges::all_of(objects, isRescalable))
+    if (scale < 1)
         return false;
-
     const double factor = static_cast<double>(readAt) / scale;
+    // One pass, since the objects of a large drawing do not stay in the cache from one to the next.
     for (POSITION at = objects.GetHeadPosition(); at;) {
         const POSITION here = at;
         auto* object = static_cast<CStroke*>(objects.GetNext(at));
+        if (!IsRescalable(*object, readAt))
+            return false;
         if (std::unique_ptr<CStroke> copy = RescaledCopy(*object, factor)) {
             const std::unique_ptr<CStroke> original(object);
             object = copy.release();

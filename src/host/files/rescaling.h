@@ -9,9 +9,9 @@ class DrawingDocument;
 /// the file gives scale with it, while the marks, value texts and style lengths of dimensions and
 /// leaders keep their size on paper.
 ///
-/// False, with nothing changed, when an object's size on paper at the other scale cannot be told
-/// from it, and only reading again can give it: an insert's copies took a scale that the insert's
-/// factor divided and rounded.
+/// False when an object's size on paper at the other scale cannot be told from it, and only reading
+/// again can give it: an insert's copies took a scale that the insert's factor divided and rounded.
+/// Then some objects may have been rescaled and others not, and the drawing must be read again.
 bool RescaleReadObjects(DrawingDocument& document, int scale);
 
 }  // namespace host
