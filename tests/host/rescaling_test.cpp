@@ -88,6 +88,7 @@ protected:
         host::Report report;
         int scale = 0;
         std::vector<int> scales;  // of its objects
+        Extent extent;
         std::string exported;
     };
 
@@ -106,7 +107,11 @@ protected:
         Reading reading;
         reading.report = host::OpenDrawing(document, files, AtScale(readAt), progress);
         if (rescaledTo) {
-            EXPECT_TRUE(host::RescaleReadObjects(document, *rescaledTo));
+            const std::optional<Extent> extent = host::RescaleReadObjects(document, *rescaledTo);
+            EXPECT_TRUE(extent);
+            reading.extent = extent.value_or(Extent());
+        } else {
+            reading.extent = document.ExtentOfVisibleObjects();
         }
         reading.scale = document.Scale;
         for (const CStroke* object : document.Store.StrokeList)
@@ -122,6 +127,9 @@ protected:
         EXPECT_EQ(actual.report.skipped, expected.report.skipped);
         EXPECT_EQ(actual.scale, expected.scale);
         EXPECT_EQ(actual.scales, expected.scales);
+        const Extent& box = expected.extent;
+        EXPECT_THAT(actual.extent.Box().StartPoint, IsAt(box.minX, box.minY));
+        EXPECT_THAT(actual.extent.Box().EndPoint, IsAt(box.maxX, box.maxY));
         ExpectSameDxf(actual.exported, expected.exported);
     }
 };

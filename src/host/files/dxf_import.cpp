@@ -304,11 +304,13 @@ Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOp
     std::optional<int> next = FittingStandardScale(extent, scale, width, height);
     for (int tries = 1; next && *next != scale && tries < kMostTries; ++tries) {
         scale = *next;
-        if (!RescaleReadObjects(document, scale)) {
+        if (const std::optional<Extent> rescaled = RescaleReadObjects(document, scale)) {
+            extent = *rescaled;
+        } else {
             before.Restore(document);
             report = ReadAt(scale, document, path, options, progress);
+            extent = document.ExtentOfVisibleObjects();
         }
-        extent = document.ExtentOfVisibleObjects();
         next = Fits(extent, width, height) ? scale : NextStandardScale(scale);
     }
     report.fittedScale = scale;

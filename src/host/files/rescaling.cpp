@@ -71,19 +71,20 @@ std::unique_ptr<CStroke> RescaledCopy(const CStroke& object, double factor)
 
 }  // namespace
 
-bool RescaleReadObjects(DrawingDocument& document, int scale)
+std::optional<Extent> RescaleReadObjects(DrawingDocument& document, int scale)
 {
     CMyObList& objects = document.Store.StrokeList;
     const int readAt = document.Scale;
     if (scale < 1)
-        return false;
+        return std::nullopt;
     const double factor = static_cast<double>(readAt) / scale;
+    Extent extent;
     // One pass, since the objects of a large drawing do not stay in the cache from one to the next.
     for (POSITION at = objects.GetHeadPosition(); at;) {
         const POSITION here = at;
         auto* object = static_cast<CStroke*>(objects.GetNext(at));
         if (!IsRescalable(*object, readAt))
-            return false;
+            return std::nullopt;
         if (std::unique_ptr<CStroke> copy = RescaledCopy(*object, factor)) {
             const std::unique_ptr<CStroke> original(object);
             object = copy.release();
@@ -92,9 +93,10 @@ bool RescaleReadObjects(DrawingDocument& document, int scale)
             object->Stretch(factor, factor, 0);
         }
         object->SetProperty(kPropScale, scale);
+        extent.Add(document.VisibleExtentOf(*object));
     }
     document.Scale = scale;
-    return true;
+    return extent;
 }
 
 }  // namespace host
