@@ -286,10 +286,10 @@ Report ReadAt(int scale, DrawingDocument& document, const CString& path,
 /// The number of scales that may be tried in finding the one at which a drawing fits.
 constexpr int kMostTries = 4;
 
-/// Reads the drawing at the smallest standard scale at which it fits the sheet. Its size on paper
-/// at one scale tells the scale, but for parts whose size on paper is fixed, which may call for
-/// the next one. The drawing is read once, and then rescaled for each scale tried, unless what it
-/// holds at another scale can only be read.
+/// Reads the drawing at the smallest standard scale at which it fits the sheet, or at the largest
+/// one tried. Its size on paper at one scale tells the scale, but for parts whose size on paper is
+/// fixed, which may call for the next one. The drawing is read once, and then rescaled for each
+/// scale tried, unless what it holds at another scale can only be read.
 Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOptions& options,
                   const Progress& progress)
 {
@@ -302,7 +302,7 @@ Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOp
     const double width = document.Sheet.Width;
     const double height = document.Sheet.Height;
     std::optional<int> next = FittingStandardScale(extent, scale, width, height);
-    for (int tries = 1; next && *next != scale && tries < kMostTries; ++tries) {
+    for (int tried = 1; next && *next != scale && tried < kMostTries; ++tried) {
         scale = *next;
         if (const std::optional<Extent> rescaled = RescaleReadObjects(document, scale)) {
             extent = *rescaled;
