@@ -1,9 +1,15 @@
 #include <QImage>
+#include <algorithm>
 #include <fstream>
 #include <iomanip>
+#include <string>
+#include <string_view>
 
 #include "comparisons.h"
 #include "dxf_writer.h"
+#include "host/drawing_document.h"
+#include "host/files/drawing_files.h"
+#include "host/windowless_host.h"
 #include "platform/base/numbers.h"
 #include "support/temporary_folder.h"
 
@@ -65,6 +71,13 @@ Answer InkOnChessboard(const QImage& page)
     return inked;
 }
 
+/// Whether each square of the chessboard in drawing.pdf has ink.
+Answer PrintedChessboard(const fs::path& folder)
+{
+    CostOfProgram(folder, {"pdftoppm", "-r", "40", "-singlefile", "drawing.pdf", "page"});
+    return InkOnChessboard(QImage((folder / "page.ppm").c_str()));
+}
+
 /// `command` turns drawing.dxf into drawing.pdf.
 Work Printing(const Command& command)
 {
@@ -72,9 +85,7 @@ Work Printing(const Command& command)
         const TemporaryFolder folder;
         WriteChessboard(folder.Native() / "drawing.dxf", count);
         const Cost cost = CostOfProgram(folder.Native(), command);
-        CostOfProgram(folder.Native(),
-                      {"pdftoppm", "-r", "40", "-singlefile", "drawing.pdf", "page"});
-        return {cost, InkOnChessboard(QImage((folder.Native() / "page.ppm").c_str()))};
+        return {cost, PrintedChessboard(folder.Native())};
     };
 }
 
@@ -130,6 +141,79 @@ Work Mapping(const Command& command)
     };
 }
 
+/// Lines of 2 m anywhere in 400 m by 280 m, in a file without units, and so in metres. The sheet is
+/// A3, and they fit it at 1:1000.
+void WriteLines(const fs::path& file, int count)
+{
+    DxfWriter dxf(file);
+    Dice dice;
+    for (int i = 0; i < count; ++i)
+        dxf.Add(dice.Walk(dice.Within({400, 280}), 2, 2));
+}
+
+/// The scale at which both drawings fit their sheet.
+constexpr int kFittingScale = 1000;
+
+/// The scale that the host printed that it chose, else the one that `command` gives it. It must be
+/// read before another program prints.
+double ScaleOf(const fs::path& folder, const Command& command)
+{
+    constexpr std::string_view kSaid = "Scale 1:";
+    std::ifstream printed(folder / "printed.txt");
+    for (std::string line; std::getline(printed, line);) {
+        if (line.starts_with(kSaid))
+            return ParseDouble(line.substr(kSaid.size(), line.find(',') - kSaid.size()));
+    }
+    const auto given = std::ranges::find(command, "--scale");
+    Require(given != command.end(), "no scale was chosen");
+    return ParseDouble(*std::next(given));
+}
+
+/// Has `command` convert what `write` writes to drawing.dxf. The answer is the scale of the
+/// drawing, and then what `read` finds in the folder.
+Work ConvertingAtAScale(const Command& command, void (*write)(const fs::path&, int),
+                        Answer (*read)(const fs::path&))
+{
+    return [=](int count) -> Outcome {
+        const TemporaryFolder folder;
+        write(folder.Native() / "drawing.dxf", count);
+        const Cost cost = CostOfProgram(folder.Native(), command);
+        Answer answer = {ScaleOf(folder.Native(), command)};
+        const Answer found = read(folder.Native());
+        answer.insert(answer.end(), found.begin(), found.end());
+        return {cost, answer};
+    };
+}
+
+/// The vertices of the lines of drawing.qnd, on paper.
+Answer StoredVertices(const fs::path& folder)
+{
+    host::WindowlessHost host;
+    const fs::path stored = folder / "drawing.qnd";
+    host::OpenDrawing(host.Document(), std::span(&stored, 1), {});
+    Answer vertices;
+    for (const CStroke* line : host.Document().Store.StrokeList) {
+        for (const CDPoint* p : dynamic_cast<const CLine&>(*line).Vertices())
+            vertices.insert(vertices.end(), {p->x, p->y});
+    }
+    return vertices;
+}
+
+/// The host choosing the scale at which the drawing fits, against being given that scale.
+Comparison AgainstTheGivenScale(const std::string& name, int size, const Command& command,
+                                void (*write)(const fs::path&, int),
+                                Answer (*read)(const fs::path&))
+{
+    Command given = command;
+    given.insert(given.begin() + 2, {"--scale", std::to_string(kFittingScale)});
+    return {.name = name,
+            .size = size,
+            .ours = ConvertingAtAScale(command, write, read),
+            .peerName = "--scale " + std::to_string(kFittingScale),
+            .peer = ConvertingAtAScale(given, write, read),
+            .timeRatio = 1.1};
+}
+
 }  // namespace
 
 std::vector<Comparison> ConversionComparisons()
@@ -142,6 +226,12 @@ std::vector<Comparison> ConversionComparisons()
          .peer = Printing({"librecad", "dxf2pdf", "-a", "drawing.dxf"}),
          .timeRatio = 0.5,
          .memoryRatio = 0.9},
+        AgainstTheGivenScale("convert/dxf-to-pdf/fit", 200'000,
+                             {QUENDA2_HOST, "convert", "drawing.dxf", "drawing.pdf"},
+                             WriteChessboard, PrintedChessboard),
+        AgainstTheGivenScale("convert/dxf-lines/fit", 300'000,
+                             {QUENDA2_HOST, "convert", "drawing.dxf", "drawing.qnd"}, WriteLines,
+                             StoredVertices),
         {.name = "convert/gml-to-dxf",
          .size = 1'000'000,
          .ours = Mapping({QUENDA2_HOST, "convert", "--zone", "9", kMapFile, "map.dxf"}),

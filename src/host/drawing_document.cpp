@@ -53,13 +53,17 @@ CLineType2* DrawingDocument::LineTypeOf(const CStroke& object) const
 Extent DrawingDocument::ExtentOfVisibleObjects() const
 {
     Extent extent;
-    for (CStroke* object : Store.StrokeList) {
-        if (!Layers.IsVisible(object->GetProperty(kPropLayer)))
-            continue;
-        if (const Extent box = Extent::Of(object->GetMinMax()); IsBounded(box))
-            extent.Add(box);
-    }
+    for (CStroke* object : Store.StrokeList)
+        extent.Add(VisibleExtentOf(*object));
     return extent;
+}
+
+Extent DrawingDocument::VisibleExtentOf(CStroke& object) const
+{
+    if (!Layers.IsVisible(object.GetProperty(kPropLayer)))
+        return {};
+    const Extent box = Extent::Of(object.GetMinMax());
+    return IsBounded(box) ? box : Extent();
 }
 
 Extent DrawingDocument::VisibleExtent() const

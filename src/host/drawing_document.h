@@ -59,6 +59,8 @@ public:
     Extent VisibleExtent() const;
     /// The same, empty when there are none.
     Extent ExtentOfVisibleObjects() const;
+    /// The box round `object` when it is on a visible layer and has one, else an empty one.
+    Extent VisibleExtentOf(CStroke& object) const;
     void CentreSheetOnObjects();
 
 private:

@@ -329,11 +329,13 @@ TEST_F(DxfConversion, PlacesInsertsAndSaysWhichFailed)
 }
 
 // One unit of the file is a metre, and the sheet is A3: 420 mm by 297 mm.
-TEST_F(DxfConversion, WithoutAScaleTakesTheFirstStandardOneAtWhichTheDrawingFits)
+TEST_F(DxfConversion, WithoutAScaleTakesTheFirstStandardOneAtWhichTheDrawingFitsOrSaysItDoesNot)
 {
+    constexpr const char* kFits = ", at which the drawing fits its A3 sheet\n";
     const struct {
         const char* line;
         const char* scale;
+        const char* said = kFits;
     } cases[] = {
         {"11|0.42", "1:1"},
         {"11|0.43", "1:2"},
@@ -341,14 +343,14 @@ TEST_F(DxfConversion, WithoutAScaleTakesTheFirstStandardOneAtWhichTheDrawingFits
         {"11|42", "1:100"},
         {"21|29.8", "1:200"},
         {"10|1e7|11|-1e7", "1:50000000"},
-        {"10|-1e14|11|1e14", "1:1000000000"},
+        {"10|-1e14|11|1e14", "1:1000000000",
+         ", the largest tried, at which the drawing still does not fit its A3 sheet\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         WriteDxf("in.dxf", Section("ENTITIES", std::string("0|LINE|") + c.line + "|"));
         ASSERT_EQ(Convert("in.dxf", "out.qnd"), 0) << errors;
-        EXPECT_THAT(out, HasSubstr(std::string("\nScale ") + c.scale +
-                                   ", at which the drawing fits its A3 sheet\n"));
+        EXPECT_THAT(out, HasSubstr(std::string("\nScale ") + c.scale + c.said));
         ASSERT_EQ(Convert("in.dxf", "out.qnd", {"--scale", "3"}), 0) << errors;
         EXPECT_THAT(out, testing::Not(HasSubstr("Scale")));
     }

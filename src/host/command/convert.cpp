@@ -59,8 +59,12 @@ void Convert(const Arguments& arguments, const Console& console)
     console.out << "Read " << NameOf(inputs) << ": " << Describe(read.taken) << '\n';
     if (!read.skipped.empty())
         console.out << "Skipped: " << Describe(read.skipped) << '\n';
-    if (read.fittedScale)
+    if (read.fittedScale && read.fitsSheet)
         console.out << "Scale 1:" << *read.fittedScale << ", at which the drawing fits its "
+                    << document.Sheet.Name.View() << " sheet\n";
+    else if (read.fittedScale)
+        console.out << "Scale 1:" << *read.fittedScale
+                    << ", the largest tried, at which the drawing still does not fit its "
                     << document.Sheet.Name.View() << " sheet\n";
     else if (arguments.import.scale.value_or(document.Scale) != document.Scale)
         console.out << "Kept the drawing's own scale, 1:" << document.Scale << '\n';

@@ -9,6 +9,7 @@
 #include "host/files/drawing_scale.h"
 #include "host/files/dxf_input_file.h"
 #include "host/files/dxf_units.h"
+#include "host/files/rescaling.h"
 #include "platform/base/code_page.h"
 #include "platform/base/scoped_value.h"
 #include "quenda2/exchange/dxf/entity_reader.h"
@@ -310,12 +311,13 @@ Report ReadAt(int scale, DrawingDocument& document, const CString& path,
     return SectionWalk(document, file, options.dxfUnit).Run();
 }
 
-/// The number of readings that may go into finding the scale at which a drawing fits.
-constexpr int kMostReadings = 4;
+/// The number of scales that may be tried in finding the one at which a drawing fits.
+constexpr int kMostTries = 4;
 
-/// Reads the drawing at the smallest standard scale at which it fits the sheet. Its size on paper
-/// at one scale tells the scale, but for parts whose size on paper is fixed, which may call for
-/// the next one.
+/// Reads the drawing at the smallest standard scale at which it fits the sheet, or at the largest
+/// one tried. Its size on paper at one scale tells the scale, but for parts whose size on paper is
+/// fixed, which may call for the next one. The drawing is read once, and then rescaled for each
+/// scale tried, unless what it holds at another scale can only be read.
 Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOptions& options,
                   const Progress& progress)
 {
@@ -328,14 +330,19 @@ Report ReadFitted(DrawingDocument& document, const CString& path, const ImportOp
     const double width = document.Sheet.Width;
     const double height = document.Sheet.Height;
     std::optional<int> next = FittingStandardScale(extent, scale, width, height);
-    for (int reading = 1; next && *next != scale && reading < kMostReadings; ++reading) {
-        before.Restore(document);
+    for (int tried = 1; next && *next != scale && tried < kMostTries; ++tried) {
         scale = *next;
-        report = ReadAt(scale, document, path, options, progress);
-        extent = document.ExtentOfVisibleObjects();
+        if (const std::optional<Extent> rescaled = RescaleReadObjects(document, scale)) {
+            extent = *rescaled;
+        } else {
+            before.Restore(document);
+            report = ReadAt(scale, document, path, options, progress);
+            extent = document.ExtentOfVisibleObjects();
+        }
         next = Fits(extent, width, height) ? scale : NextStandardScale(scale);
     }
     report.fittedScale = scale;
+    report.fitsSheet = Fits(extent, width, height);
     return report;
 }
 

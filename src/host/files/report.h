@@ -17,6 +17,8 @@ struct Report {
     Tally skipped;
     /// The scale that the drawing was given so that it fits its sheet, when none was asked for.
     std::optional<int> fittedScale;
+    /// Whether it does fit at that scale. At the largest scale tried it may not.
+    bool fitsSheet = true;
 };
 
 /// Is told now and then how much of a long work is done, from 0 to 1.

@@ -40,9 +40,12 @@ void MainFrame::Open(std::span<const fs::path> files, const ImportOptions& optio
     CString message =
         opened.drawing.Name() + CString::Formatted(" を開きました（図形 %d 個）。"_sjis,
                                                    opened.drawing.Store.StrokeList.GetCount());
-    if (report.fittedScale)
+    if (report.fittedScale && report.fitsSheet)
         message +=
             CString::Formatted("用紙に収まる縮尺 1:%d にしました。"_sjis, *report.fittedScale);
+    else if (report.fittedScale)
+        message += CString::Formatted("試した最大の縮尺 1:%d でも用紙に収まりません。"_sjis,
+                                      *report.fittedScale);
     bars_.ShowMessage(message);
     if (!report.skipped.empty())
         AfxMessageBox("次のものは読み込めませんでした。\n\n"_sjis + InJapanese(report.skipped),
