@@ -184,24 +184,29 @@ CBlock::DxfInsert CBlock::ReadDxfInsert(CStdioFile* file, dxfLTypes* tables, CSt
 std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const CObList* blocks,
                                                 dxfLTypes* tables, std::vector<DxfLooks>* looks)
 {
-    members::Sources sources;
-    const auto copiesAt = [&](int column, int row) {
+    /// The copies at one place of the grid, with the member that each was made of.
+    struct Placed {
+        OwnedList copies;
+        members::Sources sources;
+    };
+    const auto placedAt = [&](int column, int row) {
         CDPoint step = insert.spacing * CDPoint(column, row);
         Rotate(step, insert.angle, &kOrigin);
         const CDPoint at = insert.point + step;
-        sources.clear();
-        OwnedList copies = CopiesAt(at, insert.factor.x, insert.factor.y, &sources);
-        copies->Rot(&at, insert.angle);
-        return copies;
+        Placed placed;
+        placed.copies = CopiesAt(at, insert.factor.x, insert.factor.y, &placed.sources);
+        placed.copies->Rot(&at, insert.angle);
+        return placed;
     };
     // Every copy weighs what the first does, which may be far more than the members: a factor can
     // make an arc of one entity an ellipse of thousands of points. The limit is on the sum, since
     // a short file can hold any number of large inserts.
-    OwnedList first = insert.columns > 0 ? copiesAt(0, 0) : OwnedList();
+    Placed first = insert.columns > 0 ? placedAt(0, 0) : Placed();
     double spent = 0;
     for (const CBlock* each : ItemsAs<CBlock>(*blocks))
         spent += each->insertedPoints_;
-    const double cost = std::max(members::WeightOf(*first), 1.0) * insert.columns * insert.rows;
+    const double cost =
+        std::max(members::WeightOf(*first.copies), 1.0) * insert.columns * insert.rows;
     if (spent + cost > nMaxInsertedPoints)
         return std::nullopt;
     insertedPoints_ += cost;
@@ -214,22 +219,22 @@ std::optional<OwnedList> CBlock::PlaceDxfInsert(const DxfInsert& insert, const C
         settled.try_emplace(member, said, dxf::Settled(said, insert.looks, tables));
     }
     OwnedList all;
-    const auto take = [&](OwnedList copies) {
-        LostDxfCopies += static_cast<std::size_t>(Members().GetCount() - copies->GetCount());
-        auto source = sources.begin();
-        for (CStroke* copy : copies) {
+    const auto take = [&](Placed placed) {
+        LostDxfCopies += static_cast<std::size_t>(Members().GetCount() - placed.copies->GetCount());
+        auto source = placed.sources.begin();
+        for (CStroke* copy : placed.copies) {
             const auto& [said, looksHere] = settled.at(*source++);
             dxf::Apply(said, looksHere, *copy, tables);
             if (looks)
                 looks->push_back(looksHere);
         }
-        all.Append(std::move(copies));
+        all.Append(std::move(placed.copies));
     };
     if (insert.columns > 0)
         take(std::move(first));
     for (int column = 0; column < insert.columns; ++column) {
         for (int row = column == 0 ? 1 : 0; row < insert.rows; ++row)
-            take(copiesAt(column, row));
+            take(placedAt(column, row));
     }
     all->SetMinMax();
     return all;
